@@ -1,0 +1,297 @@
+//===- VESKOps.cpp - operations of the vesk dialect ----------------------===//
+#include "vesk/VESKOps.h"
+#include "mlir/IR/Matchers.h"
+#include "mlir/IR/PatternMatch.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
+
+using namespace mlir;
+using namespace korvel;
+using namespace korvel::vesk;
+
+//===----------------------------------------------------------------------===//
+// TimeAttr: #vesk.time<3ns, 1d, 0e>
+//===----------------------------------------------------------------------===//
+
+Attribute TimeAttr::parse(AsmParser &parser, Type) {
+  uint64_t time;
+  std::string unit;
+  unsigned delta, epsilon;
+  SMLoc loc = parser.getCurrentLocation();
+  if (parser.parseLess() || parser.parseInteger(time) ||
+      parser.parseKeywordOrString(&unit) || parser.parseComma() ||
+      parser.parseInteger(delta) || parser.parseKeyword("d") ||
+      parser.parseComma() || parser.parseInteger(epsilon) ||
+      parser.parseKeyword("e") || parser.parseGreater())
+    return {};
+  if (unit.empty()) {
+    parser.emitError(loc, "expected a time unit");
+    return {};
+  }
+  return TimeAttr::get(parser.getContext(), time, unit, delta, epsilon);
+}
+
+void TimeAttr::print(AsmPrinter &p) const {
+  p << '<' << getTime() << getTimeUnit().getValue() << ", " << getDelta()
+    << "d, " << getEpsilon() << "e>";
+}
+
+//===----------------------------------------------------------------------===//
+// Signals and time
+//===----------------------------------------------------------------------===//
+
+void SignalOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  if (auto name = getName())
+    if (!name->empty())
+      setNameFn(getResult(), *name);
+}
+
+OpFoldResult ConstantTimeOp::fold(FoldAdaptor) { return getValueAttr(); }
+
+// %t = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+ParseResult ConstantTimeOp::parse(OpAsmParser &parser,
+                                  OperationState &result) {
+  Attribute value;
+  SMLoc loc = parser.getCurrentLocation();
+  detail::takeTrailingAttrType();
+  if (parser.parseAttribute(value))
+    return failure();
+  detail::takeTrailingAttrType();
+  auto time = dyn_cast<TimeAttr>(value);
+  if (!time)
+    return parser.emitError(loc, "expected a time attribute");
+  if (parser.parseOptionalAttrDict(result.attributes))
+    return failure();
+  result.getOrAddProperties<Properties>().value = time;
+  result.addTypes(TimeType::get(parser.getContext()));
+  return success();
+}
+
+void ConstantTimeOp::print(OpAsmPrinter &p) {
+  p << ' ';
+  p.printAttribute(getValueAttr());
+  p.printOptionalAttrDict((*this)->getAttrs(), {getValueAttrName()});
+}
+
+// %d = vesk.delay %x by #vesk.time<1ns, 0d, 0e> : i8
+//
+// MLIR's attribute parser takes the `: i8` after a dialect attribute as that
+// attribute's type, so the op's type may arrive through the attribute parser
+// (see VESKDialect::parseAttribute) rather than after it.
+ParseResult DelayOp::parse(OpAsmParser &parser, OperationState &result) {
+  OpAsmParser::UnresolvedOperand input;
+  Attribute delay;
+  if (parser.parseOperand(input) || parser.parseKeyword("by"))
+    return failure();
+  SMLoc delayLoc = parser.getCurrentLocation();
+  detail::takeTrailingAttrType();
+  if (parser.parseAttribute(delay))
+    return failure();
+  Type type = detail::takeTrailingAttrType();
+  auto time = dyn_cast<TimeAttr>(delay);
+  if (!time)
+    return parser.emitError(delayLoc, "expected a time attribute");
+  if (parser.parseOptionalAttrDict(result.attributes))
+    return failure();
+  if (!type && (parser.parseColon() || parser.parseType(type)))
+    return failure();
+  result.getOrAddProperties<Properties>().delay = time;
+  if (parser.resolveOperand(input, type, result.operands))
+    return failure();
+  result.addTypes(type);
+  return success();
+}
+
+void DelayOp::print(OpAsmPrinter &p) {
+  p << ' ' << getInput() << " by ";
+  p.printAttribute(getDelayAttr());
+  p.printOptionalAttrDict((*this)->getAttrs(), {getDelayAttrName()});
+  p << " : " << getType();
+}
+
+//===----------------------------------------------------------------------===//
+// Projections
+//===----------------------------------------------------------------------===//
+
+static std::optional<uint64_t> getConstantIndex(Value index) {
+  APInt value;
+  if (matchPattern(index, m_ConstantInt(&value)))
+    return value.getZExtValue();
+  return std::nullopt;
+}
+
+static Type nested(Value ref) {
+  return cast<RefType>(ref.getType()).getNestedType();
+}
+
+LogicalResult SigExtractOp::verify() {
+  unsigned inWidth = nested(getInput()).getIntOrFloatBitWidth();
+  unsigned outWidth = nested(getResult()).getIntOrFloatBitWidth();
+  if (outWidth > inWidth)
+    return emitOpError("extracting ")
+           << outWidth << " bits reaches past the end of the " << inWidth
+           << "-bit signal";
+  if (auto low = getConstantIndex(getLowBit()))
+    if (*low + outWidth > inWidth)
+      return emitOpError("extracting ")
+             << outWidth << " bits from bit " << *low
+             << " reaches past the end of the " << inWidth << "-bit signal";
+  return success();
+}
+
+void SigArrayGetOp::build(OpBuilder &builder, OperationState &state,
+                          Value input, Value index) {
+  auto array = cast<hw::ArrayType>(nested(input));
+  build(builder, state, RefType::get(array.getElementType()), input, index);
+}
+
+LogicalResult SigArrayGetOp::verify() {
+  auto array = cast<hw::ArrayType>(nested(getInput()));
+  if (nested(getResult()) != array.getElementType())
+    return emitOpError("result must reference the element type ")
+           << array.getElementType();
+  if (auto index = getConstantIndex(getIndex()))
+    if (*index >= array.getNumElements())
+      return emitOpError("index ")
+             << *index << " reaches past the end of "
+             << array.getNumElements() << " elements";
+  return success();
+}
+
+LogicalResult SigArraySliceOp::verify() {
+  auto input = cast<hw::ArrayType>(nested(getInput()));
+  auto result = cast<hw::ArrayType>(nested(getResult()));
+  if (input.getElementType() != result.getElementType())
+    return emitOpError("result element type ")
+           << result.getElementType() << " does not match input element type "
+           << input.getElementType();
+  if (result.getNumElements() > input.getNumElements())
+    return emitOpError("slice of ")
+           << result.getNumElements() << " elements reaches past the end of "
+           << input.getNumElements() << " elements";
+  if (auto low = getConstantIndex(getLowIndex()))
+    if (*low + result.getNumElements() > input.getNumElements())
+      return emitOpError("slice from index ")
+             << *low << " of " << result.getNumElements()
+             << " elements reaches past the end of " << input.getNumElements()
+             << " elements";
+  return success();
+}
+
+static Type getFieldType(Type type, StringRef field) {
+  if (auto structType = dyn_cast<hw::StructType>(type))
+    return structType.getFieldType(field);
+  if (auto unionType = dyn_cast<hw::UnionType>(type))
+    return unionType.getFieldType(field);
+  return {};
+}
+
+LogicalResult SigStructExtractOp::inferReturnTypes(
+    MLIRContext *, std::optional<Location> loc, ValueRange operands,
+    DictionaryAttr, OpaqueProperties properties, RegionRange,
+    SmallVectorImpl<Type> &results) {
+  auto ref = dyn_cast<RefType>(operands[0].getType());
+  auto *props = properties.as<Properties *>();
+  if (!ref || !props || !props->field)
+    return emitOptionalError(loc, "expected a struct or union reference");
+  Type fieldType = getFieldType(ref.getNestedType(), props->field.getValue());
+  if (!fieldType)
+    return emitOptionalError(loc, "unknown field '", props->field.getValue(),
+                             "' in ", ref.getNestedType());
+  results.push_back(RefType::get(fieldType));
+  return success();
+}
+
+LogicalResult SigStructExtractOp::verify() {
+  Type fieldType = getFieldType(nested(getInput()), getField());
+  if (!fieldType)
+    return emitOpError("unknown field '")
+           << getField() << "' in " << nested(getInput());
+  if (nested(getResult()) != fieldType)
+    return emitOpError("result must reference the field type ") << fieldType;
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Terminators
+//===----------------------------------------------------------------------===//
+
+/// Checks that the values a terminator yields match the results of the
+/// procedural op it belongs to.
+static LogicalResult verifyYieldedValues(Operation *op, ValueRange values) {
+  Operation *parent = op->getParentOp();
+  TypeRange expected = parent->getResultTypes();
+  if (values.getTypes() == expected)
+    return success();
+  return op->emitOpError("yields ")
+         << values.size() << " value(s) of type(s) (" << values.getTypes()
+         << ") but the enclosing '" << parent->getName() << "' has "
+         << expected.size() << " result(s) of type(s) (" << expected << ")";
+}
+
+LogicalResult WaitOp::verify() {
+  if (failed(verifyYieldedValues(*this, getYieldOperands())))
+    return failure();
+  Block *dest = getDest();
+  if (dest->getNumArguments() != getDestOperands().size())
+    return emitOpError("passes ")
+           << getDestOperands().size() << " operand(s) to a destination with "
+           << dest->getNumArguments() << " argument(s)";
+  for (auto [index, pair] :
+       llvm::enumerate(llvm::zip(getDestOperands(), dest->getArguments())))
+    if (std::get<0>(pair).getType() != std::get<1>(pair).getType())
+      return emitOpError("destination operand #")
+             << index << " has type " << std::get<0>(pair).getType()
+             << " but the destination argument has type "
+             << std::get<1>(pair).getType();
+  return success();
+}
+
+LogicalResult HaltOp::verify() {
+  return verifyYieldedValues(*this, getYieldOperands());
+}
+
+LogicalResult YieldOp::verify() {
+  return verifyYieldedValues(*this, getYieldOperands());
+}
+
+//===----------------------------------------------------------------------===//
+// CombinationalOp canonicalization
+//===----------------------------------------------------------------------===//
+
+namespace {
+/// A combinational region of one block whose operations have no memory
+/// effects is plain logic: move it into the enclosing block and use the
+/// yielded values directly.
+struct InlineSideEffectFreeCombinational
+    : public OpRewritePattern<CombinationalOp> {
+  using OpRewritePattern::OpRewritePattern;
+  LogicalResult matchAndRewrite(CombinationalOp op,
+                                PatternRewriter &rewriter) const override {
+    Region &body = op.getBody();
+    if (!llvm::hasSingleElement(body))
+      return failure();
+    Block &block = body.front();
+    if (!block.mightHaveTerminator())
+      return failure();
+    auto yield = dyn_cast<YieldOp>(block.getTerminator());
+    if (!yield)
+      return failure();
+    for (Operation &inner : block.without_terminator())
+      if (!isMemoryEffectFree(&inner))
+        return failure();
+    SmallVector<Value> results(yield.getYieldOperands());
+    rewriter.eraseOp(yield);
+    rewriter.inlineBlockBefore(&block, op);
+    rewriter.replaceOp(op, results);
+    return success();
+  }
+};
+} // namespace
+
+void CombinationalOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                                  MLIRContext *context) {
+  results.add<InlineSideEffectFreeCombinational>(context);
+}
+
+#define GET_OP_CLASSES
+#include "vesk/VESKOps.cpp.inc"

@@ -1,0 +1,104 @@
+//===- UnusedOpPruner.h - erase what a rewrite left dead -------*- C++ -*-===//
+//
+// Passes that replace operations mark the operations and block arguments that
+// fed them; eraseNow() then removes every marked candidate that is dead,
+// following operands backwards and block arguments through the branches that
+// pass them, until nothing dead is left.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef KORVEL_SUPPORT_UNUSEDOPPRUNER_H
+#define KORVEL_SUPPORT_UNUSEDOPPRUNER_H
+
+#include "mlir/IR/Block.h"
+#include "mlir/IR/Operation.h"
+#include "mlir/IR/Value.h"
+#include "mlir/Interfaces/ControlFlowInterfaces.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "llvm/ADT/DenseSet.h"
+
+namespace korvel {
+
+struct UnusedOpPruner {
+  llvm::SmallDenseSet<mlir::Operation *, 4> pendingOps;
+  llvm::SmallDenseSet<mlir::BlockArgument, 4> pendingArgs;
+
+  void markForPruning(mlir::Operation *op) { pendingOps.insert(op); }
+
+  void markForPruning(mlir::Value value) {
+    if (!value)
+      return;
+    if (mlir::Operation *defOp = value.getDefiningOp())
+      pendingOps.insert(defOp);
+    else
+      pendingArgs.insert(llvm::cast<mlir::BlockArgument>(value));
+  }
+
+  /// Erases `op` at once, whatever its effects, and marks its operands. No
+  /// result of `op` may still be used.
+  void eraseNow(mlir::Operation *op) {
+    for (mlir::Value operand : op->getOperands())
+      markForPruning(operand);
+    pendingOps.erase(op);
+    op->erase();
+  }
+
+  /// Erases every marked candidate that is dead, transitively.
+  void eraseNow() {
+    while (!pendingOps.empty() || !pendingArgs.empty()) {
+      while (!pendingOps.empty()) {
+        mlir::Operation *op = *pendingOps.begin();
+        pendingOps.erase(pendingOps.begin());
+        if (!mlir::isOpTriviallyDead(op))
+          continue;
+        for (mlir::Value operand : op->getOperands())
+          markForPruning(operand);
+        op->erase();
+      }
+      while (pendingOps.empty() && !pendingArgs.empty()) {
+        mlir::BlockArgument arg = *pendingArgs.begin();
+        pendingArgs.erase(pendingArgs.begin());
+        pruneArgument(arg);
+      }
+    }
+  }
+
+private:
+  /// Removes `arg` and the operand every predecessor passes for it, if the
+  /// argument is unused and every predecessor forwards that operand through
+  /// the branch interface.
+  void pruneArgument(mlir::BlockArgument arg) {
+    if (!arg.use_empty())
+      return;
+    mlir::Block *block = arg.getOwner();
+    // Arguments of an entry block belong to the interface of the op that
+    // owns the region (module ports, function parameters).
+    if (block->isEntryBlock())
+      return;
+    unsigned index = arg.getArgNumber();
+    for (mlir::BlockOperand &use : block->getUses()) {
+      auto branch = llvm::dyn_cast<mlir::BranchOpInterface>(use.getOwner());
+      if (!branch)
+        return;
+      mlir::SuccessorOperands operands =
+          branch.getSuccessorOperands(use.getOperandNumber());
+      // An operand the branch produces itself cannot be removed.
+      if (index < operands.getProducedOperandCount())
+        return;
+      if (index >= operands.size())
+        return;
+    }
+    for (mlir::BlockOperand &use : block->getUses()) {
+      auto branch = llvm::cast<mlir::BranchOpInterface>(use.getOwner());
+      mlir::SuccessorOperands operands =
+          branch.getSuccessorOperands(use.getOperandNumber());
+      markForPruning(operands[index]);
+      operands.erase(index);
+    }
+    block->eraseArgument(index);
+  }
+};
+
+} // namespace korvel
+
+#endif // KORVEL_SUPPORT_UNUSEDOPPRUNER_H

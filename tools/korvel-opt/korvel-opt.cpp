@@ -1,0 +1,86 @@
+//===- korvel-opt.cpp - the Korvel driver --------------------------------===//
+//
+// Registers the Korvel dialects and passes with MLIR's optimizer driver, plus
+// the upstream pieces a pipeline needs (func, cf, scf, arith, canonicalize,
+// cse, convert-scf-to-cf), and the vesk-to-structural pipeline.
+//
+//===----------------------------------------------------------------------===//
+
+#include "comb/CombOps.h"
+#include "hw/HWOps.h"
+#include "passes/Passes.h"
+#include "seq/SeqOps.h"
+#include "vesk/VESKOps.h"
+#include "mlir/Conversion/Passes.h"
+#include "mlir/Dialect/Arith/IR/Arith.h"
+#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
+#include "mlir/Dialect/Func/Extensions/InlinerExtension.h"
+#include "mlir/Dialect/Func/IR/FuncOps.h"
+#include "mlir/Dialect/SCF/IR/SCF.h"
+#include "mlir/Pass/PassManager.h"
+#include "mlir/Pass/PassRegistry.h"
+#include "mlir/Tools/mlir-opt/MlirOptMain.h"
+#include "mlir/Transforms/Passes.h"
+
+namespace korvel {
+namespace vesk {
+#define GEN_PASS_REGISTRATION
+#include "passes/Passes.h.inc"
+} // namespace vesk
+} // namespace korvel
+
+using namespace mlir;
+
+/// Behavioural IR in, structural IR out: the passes in the order in which
+/// each one hands its output to the next.
+static void buildVeskToStructural(OpPassManager &pm) {
+  using namespace korvel;
+  using hw::HWModuleOp;
+  pm.addNestedPass<HWModuleOp>(vesk::createWrapProceduralOpsPass());
+  pm.addPass(createSCFToControlFlowPass());
+  pm.addPass(vesk::createInlineCallsPass());
+  pm.addPass(createSCFToControlFlowPass());
+  {
+    OpPassManager &mod = pm.nest<HWModuleOp>();
+    mod.addPass(createCanonicalizerPass());
+    mod.addPass(vesk::createMem2RegPass());
+    mod.addPass(createCSEPass());
+    mod.addPass(createCanonicalizerPass());
+    mod.addPass(vesk::createHoistSignalsPass());
+    mod.addPass(createCSEPass());
+    mod.addPass(createCanonicalizerPass());
+    mod.addPass(vesk::createDeseqPass());
+    mod.addPass(vesk::createLowerProcessesPass());
+    mod.addPass(createCanonicalizerPass());
+    mod.addPass(vesk::createUnrollLoopsPass());
+    mod.addPass(vesk::createRemoveControlFlowPass());
+    mod.addPass(createCSEPass());
+    mod.addPass(createCanonicalizerPass());
+    mod.addPass(vesk::createSig2Reg());
+    mod.addPass(vesk::createCombineDrivesPass());
+    mod.addPass(createCSEPass());
+    mod.addPass(createCanonicalizerPass());
+  }
+}
+
+int main(int argc, char **argv) {
+  DialectRegistry registry;
+  registry.insert<korvel::vesk::VESKDialect, korvel::hw::HWDialect,
+                  korvel::comb::CombDialect, korvel::seq::SeqDialect,
+                  func::FuncDialect, cf::ControlFlowDialect, scf::SCFDialect,
+                  arith::ArithDialect>();
+  func::registerInlinerExtension(registry);
+
+  korvel::vesk::registerKorvelPasses();
+  registerCanonicalizerPass();
+  registerCSEPass();
+  registerSCFToControlFlowPass();
+
+  PassPipelineRegistration<>(
+      "vesk-to-structural",
+      "Lower behavioural vesk IR to structural hw, comb and seq IR",
+      buildVeskToStructural);
+
+  return asMainReturnCode(
+      MlirOptMain(argc, argv, "Korvel optimizer driver\n", registry));
+}
