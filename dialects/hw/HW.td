@@ -260,6 +260,13 @@ def StructInjectOp : HWOp<"struct_inject", [Pure,
   let results = (outs AnyType:$result);
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
+  let builders = [
+    OpBuilder<(ins "::mlir::Value":$input, "::llvm::StringRef":$fieldName,
+                   "::mlir::Value":$newValue), [{
+      build($_builder, $_state, input.getType(), input,
+            $_builder.getStringAttr(fieldName), newValue);
+    }]>
+  ];
   let extraClassDeclaration = [{
     unsigned getFieldIndex();
   }];
