@@ -1,0 +1,200 @@
+// RUN: korvel-opt %s --split-input-file --vesk-sig2reg | FileCheck %s
+
+// Front-end wiring: ports copied into signals after one epsilon and an
+// assignment through a third signal collapse to the ports themselves, also
+// where a combinational region reads them. A signal read by a process
+// stays, and so does its module-level drive.
+// CHECK-LABEL: hw.module @wiring
+// CHECK-NOT:     vesk.{{sig|prb|drv}}
+// CHECK:         %[[SUM:.+]] = comb.add %a_in, %b_in : i8
+// CHECK:         %[[X:.+]] = vesk.combinational -> i8 {
+// CHECK-NEXT:      %[[XOR:.+]] = comb.xor %b_in, %[[SUM]] : i8
+// CHECK-NEXT:      vesk.yield %[[XOR]] : i8
+// CHECK-NOT:     vesk.{{sig|prb|drv}}
+// CHECK:         %[[CLK:.+]] = vesk.sig name "clk" %false : i1
+// CHECK-NEXT:    vesk.drv %[[CLK]], %clk_in after %{{.+}} : i1
+// CHECK-NEXT:    vesk.process {
+// CHECK-NEXT:      vesk.prb %[[CLK]] : i1
+// CHECK-NOT:     vesk.prb
+// CHECK-NOT:     vesk.drv
+// CHECK:         hw.output %[[SUM]], %[[X]] : i8, i8
+hw.module @wiring(%clk_in: i1, %a_in: i8, %b_in: i8) -> (i8, i8) {
+  %false = hw.constant false
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %a = vesk.sig name "a" %c0 : i8
+  %b = vesk.sig name "b" %c0 : i8
+  %y = vesk.sig name "y" %c0 : i8
+  vesk.drv %a, %a_in after %eps : i8
+  vesk.drv %b, %b_in after %eps : i8
+  %a0 = vesk.prb %a : i8
+  %b0 = vesk.prb %b : i8
+  %sum = comb.add %a0, %b0 : i8
+  vesk.drv %y, %sum after %eps : i8
+  %y0 = vesk.prb %y : i8
+  %x = vesk.combinational -> i8 {
+    %t = comb.xor %b0, %y0 : i8
+    vesk.yield %t : i8
+  }
+  %clk = vesk.sig name "clk" %false : i1
+  vesk.drv %clk, %clk_in after %eps : i1
+  vesk.process {
+    %c = vesk.prb %clk : i1
+    vesk.wait (%c : i1), ^bb1
+  ^bb1:
+    vesk.halt
+  }
+  hw.output %y0, %x : i8, i8
+}
+
+// -----
+
+// Bits 0-3 and 4-7 driven separately: each drive clears its bits of the
+// value so far with the inverted shifted mask and ors in its shifted bits.
+// The probes stand before the drives and still read the final value.
+// CHECK-LABEL: hw.module @adjacent
+// CHECK:         %[[K0:.+]] = comb.and %init, %cm16_i8{{(_[0-9]+)?}} : i8
+// CHECK:         %[[D0:.+]] = comb.concat %c0_i4{{(_[0-9]+)?}}, %a : i4, i4
+// CHECK-NEXT:    %[[V0:.+]] = comb.or %[[D0]], %[[K0]] : i8
+// CHECK:         %[[K1:.+]] = comb.and %[[V0]], %c15_i8{{(_[0-9]+)?}} : i8
+// CHECK:         %[[D1:.+]] = comb.concat %c0_i4{{(_[0-9]+)?}}, %b : i4, i4
+// CHECK-NEXT:    %[[S1:.+]] = comb.shl %[[D1]], %c4_i8{{(_[0-9]+)?}} : i8
+// CHECK-NEXT:    %[[V1:.+]] = comb.or %[[S1]], %[[K1]] : i8
+// CHECK-NEXT:    %[[HI:.+]] = comb.extract %[[V1]] from 4 : (i8) -> i4
+// CHECK-NOT:     vesk.
+// CHECK:         hw.output %[[V1]], %[[HI]] : i8, i4
+hw.module @adjacent(%init: i8, %a: i4, %b: i4) -> (i8, i4) {
+  %c0_i3 = hw.constant 0 : i3
+  %c4_i3 = hw.constant 4 : i3
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %init : i8
+  %hi = vesk.sig.extract %s from %c4_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %p = vesk.prb %s : i8
+  %ph = vesk.prb %hi : i4
+  %lo = vesk.sig.extract %s from %c0_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %lo, %a after %eps : i4
+  vesk.drv %hi, %b after %eps : i4
+  hw.output %p, %ph : i8, i4
+}
+
+// -----
+
+// Only a drive that is not one epsilon (whatever the unit) is delayed.
+// CHECK-LABEL: hw.module @delays
+// CHECK-NOT:     vesk.sig
+// CHECK:         %[[DELTA:.+]] = vesk.delay %a by #vesk.time<0ns, 1d, 0e> : i8
+// CHECK:         %[[NS:.+]] = vesk.delay %a by #vesk.time<1ns, 0d, 0e> : i8
+// CHECK:         %[[EPS2:.+]] = vesk.delay %a by #vesk.time<0ns, 0d, 2e> : i8
+// CHECK-NOT:     vesk.delay
+// CHECK:         hw.output %a, %[[DELTA]], %[[NS]], %a, %[[EPS2]]
+hw.module @delays(%a: i8) -> (i8, i8, i8, i8, i8) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %eps_ps = vesk.constant_time #vesk.time<0ps, 0d, 1e>
+  %eps2 = vesk.constant_time #vesk.time<0ns, 0d, 2e>
+  %s0 = vesk.sig %c0 : i8
+  %s1 = vesk.sig %c0 : i8
+  %s2 = vesk.sig %c0 : i8
+  %s3 = vesk.sig %c0 : i8
+  %s4 = vesk.sig %c0 : i8
+  vesk.drv %s0, %a after %eps : i8
+  vesk.drv %s1, %a after %delta : i8
+  vesk.drv %s2, %a after %ns : i8
+  vesk.drv %s3, %a after %eps_ps : i8
+  vesk.drv %s4, %a after %eps2 : i8
+  %p0 = vesk.prb %s0 : i8
+  %p1 = vesk.prb %s1 : i8
+  %p2 = vesk.prb %s2 : i8
+  %p3 = vesk.prb %s3 : i8
+  %p4 = vesk.prb %s4 : i8
+  hw.output %p0, %p1, %p2, %p3, %p4 : i8, i8, i8, i8, i8
+}
+
+// -----
+
+// Constant slices of constant slices add up: bit 2 of bits 3-6 is bit 5. A
+// delayed drive still clears its bits at once. An unused projection goes too.
+// CHECK-LABEL: hw.module @static_nested
+// CHECK:         %[[K:.+]] = comb.and %init, %cm33_i8{{(_[0-9]+)?}} : i8
+// CHECK:         %[[D:.+]] = comb.concat %c0_i7{{(_[0-9]+)?}}, %a : i7, i1
+// CHECK-NEXT:    %[[S:.+]] = comb.shl %[[D]], %c5_i8{{(_[0-9]+)?}} : i8
+// CHECK-NEXT:    %[[DL:.+]] = vesk.delay %[[S]] by #vesk.time<0ns, 1d, 0e> : i8
+// CHECK-NEXT:    %[[V:.+]] = comb.or %[[DL]], %[[K]] : i8
+// CHECK-NEXT:    %[[BIT:.+]] = comb.extract %[[V]] from 5 : (i8) -> i1
+// CHECK-NEXT:    %[[MID:.+]] = comb.extract %[[V]] from 3 : (i8) -> i4
+// CHECK-NOT:     vesk.sig
+// CHECK:         hw.output %[[MID]], %[[BIT]] : i4, i1
+hw.module @static_nested(%init: i8, %a: i1) -> (i4, i1) {
+  %c1_i3 = hw.constant 1 : i3
+  %c3_i3 = hw.constant 3 : i3
+  %c2_i2 = hw.constant 2 : i2
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %s = vesk.sig %init : i8
+  %mid = vesk.sig.extract %s from %c3_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %bit = vesk.sig.extract %mid from %c2_i2 : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  %unused = vesk.sig.extract %s from %c1_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i2>
+  vesk.drv %bit, %a after %delta : i1
+  %pm = vesk.prb %mid : i4
+  %pb = vesk.prb %bit : i1
+  hw.output %pm, %pb : i4, i1
+}
+
+// -----
+
+// Bit 3 of a slice at %i of the upper byte: a dynamic offset keeps its fixed
+// part (8) and its index values (%i, then the constant 3, which is no longer
+// folded in). Its start may be anything from bit 8 to bit 18, so it does not
+// conflict with a drive of the lower byte.
+// CHECK-LABEL: hw.module @dynamic_nested
+// CHECK:         %[[LO:.+]] = comb.and %init, %cm256_i16{{(_[0-9]+)?}} : i16
+// CHECK:         %[[DLO:.+]] = comb.concat %c0_i8{{(_[0-9]+)?}}, %a : i8, i8
+// CHECK-NEXT:    %[[V0:.+]] = comb.or %[[DLO]], %[[LO]] : i16
+// CHECK:         %[[I:.+]] = comb.concat %c0_i13{{(_[0-9]+)?}}, %i : i13, i3
+// CHECK-NEXT:    %[[I8:.+]] = comb.add %[[I]], %c8_i16{{(_[0-9]+)?}} : i16
+// CHECK:         %[[IDX:.+]] = comb.add %[[I8]], %c3_i16{{(_[0-9]+)?}} : i16
+// CHECK-NEXT:    %[[M:.+]] = comb.shl %c1_i16{{(_[0-9]+)?}}, %[[IDX]] : i16
+// CHECK:         %[[INV:.+]] = comb.xor %[[M]], %cm1_i16{{(_[0-9]+)?}} : i16
+// CHECK-NEXT:    %[[K:.+]] = comb.and %[[V0]], %[[INV]] : i16
+// CHECK:         %[[D:.+]] = comb.concat %c0_i15{{(_[0-9]+)?}}, %b : i15, i1
+// CHECK-NEXT:    %[[S:.+]] = comb.shl %[[D]], %[[IDX]] : i16
+// CHECK-NEXT:    %[[V1:.+]] = comb.or %[[S]], %[[K]] : i16
+// CHECK:         %[[PI:.+]] = comb.concat %c0_i13{{(_[0-9]+)?}}, %i : i13, i3
+// CHECK-NEXT:    %[[PI8:.+]] = comb.add %[[PI]], %c8_i16{{(_[0-9]+)?}} : i16
+// CHECK:         %[[PIDX:.+]] = comb.add %[[PI8]], %c3_i16{{(_[0-9]+)?}} : i16
+// CHECK-NEXT:    %[[SH:.+]] = comb.shru %[[V1]], %[[PIDX]] : i16
+// CHECK-NEXT:    %[[P:.+]] = comb.extract %[[SH]] from 0 : (i16) -> i1
+// CHECK-NOT:     vesk.
+// CHECK:         hw.output %[[P]] : i1
+hw.module @dynamic_nested(%init: i16, %i: i3, %a: i8, %b: i1) -> (i1) {
+  %c0_i4 = hw.constant 0 : i4
+  %c8_i4 = hw.constant 8 : i4
+  %c3_i2 = hw.constant 3 : i2
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %init : i16
+  %upper = vesk.sig.extract %s from %c8_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i8>
+  %nib = vesk.sig.extract %upper from %i : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %bit = vesk.sig.extract %nib from %c3_i2 : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  %lower = vesk.sig.extract %s from %c0_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i8>
+  vesk.drv %bit, %b after %eps : i1
+  vesk.drv %lower, %a after %eps : i8
+  %p = vesk.prb %bit : i1
+  hw.output %p : i1
+}
+
+// -----
+
+// A struct signal goes through the integer of its width and back.
+// CHECK-LABEL: hw.module @struct_signal
+// CHECK:         %[[D:.+]] = hw.bitcast %v : (!hw.struct<a: i1, b: i7>) -> i8
+// CHECK-NEXT:    %[[R:.+]] = hw.bitcast %[[D]] : (i8) -> !hw.struct<a: i1, b: i7>
+// CHECK-NOT:     vesk.
+// CHECK:         hw.output %[[R]]
+hw.module @struct_signal(%init: !hw.struct<a: i1, b: i7>, %v: !hw.struct<a: i1, b: i7>) -> (!hw.struct<a: i1, b: i7>) {
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %init : !hw.struct<a: i1, b: i7>
+  vesk.drv %s, %v after %eps : !hw.struct<a: i1, b: i7>
+  %p = vesk.prb %s : !hw.struct<a: i1, b: i7>
+  hw.output %p : !hw.struct<a: i1, b: i7>
+}

@@ -1,0 +1,139 @@
+// Signals the pass cannot promote are left exactly as they were, together
+// with all their users.
+// RUN: korvel-opt %s --split-input-file --vesk-sig2reg > %t.out.mlir
+// RUN: korvel-opt %s --split-input-file > %t.ref.mlir
+// RUN: diff %t.ref.mlir %t.out.mlir
+
+// Front-end style counter: every signal is read or written inside the
+// process, even the clock that is driven from its port in the module body.
+hw.module @counter(%clk_in: i1, %en_in: i1) -> (i8) {
+  %false = hw.constant false
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %clk = vesk.sig name "clk" %false : i1
+  %en = vesk.sig name "en" %false : i1
+  %q = vesk.sig name "q" %c0 : i8
+  vesk.drv %clk, %clk_in after %eps : i1
+  vesk.drv %en, %en_in after %eps : i1
+  vesk.process {
+    cf.br ^wait
+  ^wait:
+    %clk0 = vesk.prb %clk : i1
+    vesk.wait (%clk0 : i1), ^check
+  ^check:
+    %clk1 = vesk.prb %clk : i1
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk1 : i1
+    cf.cond_br %rise, ^edge, ^wait
+  ^edge:
+    %e = vesk.prb %en : i1
+    cf.cond_br %e, ^inc, ^wait
+  ^inc:
+    %v = vesk.prb %q : i8
+    %c1 = hw.constant 1 : i8
+    %n = comb.add %v, %c1 : i8
+    vesk.drv %q, %n after %delta : i8
+    cf.br ^wait
+  }
+  %out = vesk.prb %q : i8
+  hw.output %out : i8
+}
+
+// -----
+
+// Drives at equal offsets conflict, whatever the widths: the whole signal
+// twice (also for one bit), one slice through two projections, and a
+// dynamic slice whose possible bits reach a later static drive.
+hw.module @conflicts(%a: i8, %b: i1, %c: i4, %i: i2) -> (i8, i1, i8, i8) {
+  %c0 = hw.constant 0 : i8
+  %false = hw.constant false
+  %c2_i3 = hw.constant 2 : i3
+  %c7_i3 = hw.constant 7 : i3
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %whole = vesk.sig %c0 : i8
+  vesk.drv %whole, %a after %eps : i8
+  vesk.drv %whole, %a after %delta : i8
+  %p0 = vesk.prb %whole : i8
+  %bit = vesk.sig %false : i1
+  vesk.drv %bit, %b after %eps : i1
+  vesk.drv %bit, %b after %eps : i1
+  %p1 = vesk.prb %bit : i1
+  %twice = vesk.sig %c0 : i8
+  %x = vesk.sig.extract %twice from %c2_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %y = vesk.sig.extract %twice from %c2_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i2>
+  vesk.drv %x, %c after %eps : i4
+  vesk.drv %y, %i after %eps : i2
+  %p2 = vesk.prb %twice : i8
+  %dyn = vesk.sig %c0 : i8
+  %d = vesk.sig.extract %dyn from %i : (!vesk.ref<i8>, i2) -> !vesk.ref<i1>
+  %top = vesk.sig.extract %dyn from %c7_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i1>
+  vesk.drv %d, %b after %eps : i1
+  vesk.drv %top, %b after %eps : i1
+  %p3 = vesk.prb %dyn : i8
+  hw.output %p0, %p1, %p2, %p3 : i8, i1, i8, i8
+}
+
+// -----
+
+// One unacceptable user keeps the signal: an enabled drive, a drive whose
+// delay is not a constant, a probe in a process, a slice probed in a
+// process, a user of another kind.
+hw.module @bad_users(%a: i8, %en: i1, %t: !vesk.time) -> (i8, i8, i8, i8, !hw.array<8xi1>) {
+  %c0 = hw.constant 0 : i8
+  %c0_i3 = hw.constant 0 : i3
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %enabled = vesk.sig %c0 : i8
+  vesk.drv %enabled, %a after %eps if %en : i8
+  %p0 = vesk.prb %enabled : i8
+  %timed = vesk.sig %c0 : i8
+  vesk.drv %timed, %a after %t : i8
+  %p1 = vesk.prb %timed : i8
+  %inproc = vesk.sig %c0 : i8
+  vesk.drv %inproc, %a after %eps : i8
+  %p2 = vesk.prb %inproc : i8
+  %sliced = vesk.sig %c0 : i8
+  %lo = vesk.sig.extract %sliced from %c0_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %p3 = vesk.prb %sliced : i8
+  vesk.process {
+    %v = vesk.prb %inproc : i8
+    %w = vesk.prb %lo : i4
+    vesk.halt
+  }
+  %arrinit = hw.bitcast %a : (i8) -> !hw.array<8xi1>
+  %arr = vesk.sig %arrinit : !hw.array<8xi1>
+  %elem = vesk.sig.array_get %arr[%c0_i3] : (!vesk.ref<!hw.array<8xi1>>, i3) -> !vesk.ref<i1>
+  %p4 = vesk.prb %arr : !hw.array<8xi1>
+  hw.output %p0, %p1, %p2, %p3, %p4 : i8, i8, i8, i8, !hw.array<8xi1>
+}
+
+// -----
+
+// Left alone on purpose: a dynamic index wider than the signal, a signal
+// without bits, signals defined by their own value (initialised with it, or
+// wholly and immediately driven with it), and a signal inside a process.
+hw.module @odd_signals(%a: i4, %i: i9) -> (i4, i8, i8) {
+  %c0 = hw.constant 0 : i8
+  %c0_i0 = hw.constant 0 : i0
+  %c0_i1 = hw.constant 0 : i1
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %wide = vesk.sig %c0 : i8
+  %w = vesk.sig.extract %wide from %i : (!vesk.ref<i8>, i9) -> !vesk.ref<i4>
+  vesk.drv %w, %a after %eps : i4
+  %p0 = vesk.prb %w : i4
+  %empty = vesk.sig %c0_i0 : i0
+  %e = vesk.sig.extract %empty from %c0_i1 : (!vesk.ref<i0>, i1) -> !vesk.ref<i0>
+  %self = vesk.sig %p1 : i8
+  %p1 = vesk.prb %self : i8
+  %loop = vesk.sig %c0 : i8
+  %p2 = vesk.prb %loop : i8
+  vesk.drv %loop, %p2 after %eps : i8
+  vesk.process {
+    %local = vesk.sig %c0 : i8
+    vesk.drv %local, %c0 after %eps : i8
+    vesk.halt
+  }
+  hw.output %p0, %p1, %p2 : i4, i8, i8
+}
