@@ -1,5 +1,36 @@
-//===- HoistSignals.cpp ----------------------------------------------------------===//
+//===- HoistSignals.cpp - move signal accesses out of procedural code ----===//
+//
+// Procedural regions read signals through probes and write them through
+// drives. Later passes treat a process as a function of the values it reads
+// and the values it yields, so this pass moves both kinds of access out:
+//
+// - A probe at the top of a block that is only entered by resuming from a
+//   wait reads the value the signal has in that activation. When that value
+//   is not carried into a later activation, a probe outside the region reads
+//   the same value, so the probe moves out (or is replaced by an existing
+//   outer probe of the signal).
+// - The drives that stand last before each suspension of a process become
+//   extra process results, and one drive outside the process drives the
+//   signal from them.
+//
+//===----------------------------------------------------------------------===//
+
 #include "passes/Passes.h"
+#include "hw/HWOps.h"
+#include "vesk/VESKOps.h"
+#include "mlir/Analysis/Liveness.h"
+#include "mlir/Dialect/Arith/IR/Arith.h"
+#include "mlir/Dialect/SCF/IR/SCF.h"
+#include "mlir/IR/Builders.h"
+#include "mlir/IR/Dominance.h"
+#include "mlir/IR/Matchers.h"
+#include "mlir/IR/RegionKindInterface.h"
+#include "mlir/Interfaces/ControlFlowInterfaces.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/PointerUnion.h"
+#include "llvm/ADT/SetVector.h"
+#include "llvm/ADT/SmallPtrSet.h"
 
 namespace korvel {
 namespace vesk {
@@ -8,11 +39,523 @@ namespace vesk {
 } // namespace vesk
 } // namespace korvel
 
+// Lets a time attribute take part in a pointer union, like the builtin
+// attributes do.
+template <>
+struct llvm::PointerLikeTypeTraits<korvel::vesk::TimeAttr>
+    : public llvm::PointerLikeTypeTraits<mlir::Attribute> {
+  static inline korvel::vesk::TimeAttr getFromVoidPointer(void *ptr) {
+    return korvel::vesk::TimeAttr::getFromOpaquePointer(ptr);
+  }
+};
+
 using namespace mlir;
 using namespace korvel;
+using namespace korvel::vesk;
+
+//===----------------------------------------------------------------------===//
+// Probe hoisting helpers
+//===----------------------------------------------------------------------===//
+
+/// Collects the values of `region` whose value is still needed after some
+/// wait of the region, together with every value of the region they are
+/// computed from. A probe producing one of them must stay where it is: a
+/// probe outside would give the value of a later activation.
+static DenseSet<Value> computeProtectedValues(Region &region) {
+  DenseSet<Value> protectedValues;
+  auto endsInWait = [](Block &block) {
+    return block.mightHaveTerminator() && isa<WaitOp>(block.getTerminator());
+  };
+  if (llvm::none_of(region, endsInWait))
+    return protectedValues;
+
+  SmallVector<Value, 6> worklist;
+  auto protect = [&](Value value) {
+    if (value && value.getParentRegion() == &region &&
+        protectedValues.insert(value).second)
+      worklist.push_back(value);
+  };
+
+  Liveness liveness(region.getParentOp());
+  for (Block &block : region)
+    if (endsInWait(block))
+      for (Value value : liveness.getLiveOut(&block))
+        protect(value);
+
+  while (!worklist.empty()) {
+    Value value = worklist.pop_back_val();
+    if (auto arg = dyn_cast<BlockArgument>(value)) {
+      for (BlockOperand &edge : arg.getOwner()->getUses()) {
+        auto branch = dyn_cast<BranchOpInterface>(edge.getOwner());
+        if (!branch)
+          continue;
+        SuccessorOperands operands =
+            branch.getSuccessorOperands(edge.getOperandNumber());
+        if (arg.getArgNumber() < operands.size())
+          protect(operands[arg.getArgNumber()]);
+      }
+      continue;
+    }
+    for (Value operand : value.getDefiningOp()->getOperands())
+      protect(operand);
+  }
+  return protectedValues;
+}
+
+/// A block whose every entry is a resumption from a wait (or that has no
+/// predecessors at all) starts a fresh activation: a probe at its top reads
+/// the value the signal has when the activation starts.
+static bool isEnteredOnlyFromWaits(Block &block) {
+  return llvm::all_of(block.getPredecessors(), [](Block *pred) {
+    return isa<WaitOp>(pred->getTerminator());
+  });
+}
+
+/// Moves the probes at the top of the activation blocks of `region` out of
+/// it, merging repeated probes of one signal into one.
+static void hoistProbes(Region &region, DominanceInfo &domInfo) {
+  DenseSet<Value> protectedValues = computeProtectedValues(region);
+  DenseMap<Value, ProbeOp> probes;
+  Operation *owner = region.getParentOp();
+
+  for (Block &block : region) {
+    if (!isEnteredOnlyFromWaits(block))
+      continue;
+    for (Operation &op : llvm::make_early_inc_range(block)) {
+      auto probe = dyn_cast<ProbeOp>(op);
+      if (!probe) {
+        if (!isMemoryEffectFree(&op))
+          break;
+        continue;
+      }
+      Value signal = probe.getSignal();
+      Region *signalRegion = signal.getParentRegion();
+      if (protectedValues.contains(probe.getResult()) ||
+          !signalRegion->isProperAncestor(&region))
+        continue;
+
+      if (ProbeOp existing = probes.lookup(signal)) {
+        probe.getResult().replaceAllUsesWith(existing.getResult());
+        probe.erase();
+        continue;
+      }
+
+      // An outer probe can stand in for this one only if it is computed
+      // before the region is entered.
+      auto outer = dyn_cast<ProbeOp>(signal.use_begin()->getOwner());
+      if (outer && outer->getParentRegion()->isProperAncestor(&region) &&
+          domInfo.properlyDominates(outer.getOperation(), owner)) {
+        probe.getResult().replaceAllUsesWith(outer.getResult());
+        probe.erase();
+        probes[signal] = outer;
+        continue;
+      }
+
+      // In a graph region the signal can be read anywhere. In procedural
+      // code the probe must not pass the drives and waits between the
+      // signal's definition and the region, so it goes just in front of it.
+      if (isa<BlockArgument>(signal) || mayHaveSSADominance(*signalRegion))
+        probe->moveBefore(owner);
+      else
+        probe->moveAfter(signal.getDefiningOp());
+      probes[signal] = probe;
+    }
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// Drive hoisting helpers
+//===----------------------------------------------------------------------===//
 
 namespace {
-struct HoistSignalsPass : public vesk::impl::HoistSignalsPassBase<HoistSignalsPass> {
-  void runOnOperation() override {}
+
+/// One operand of a drive at one suspension: a computed value, a constant
+/// integer or time, or (as a type) some value of that type where the
+/// suspension does not drive the signal. Null means "not uniform".
+using DriveValue = llvm::PointerUnion<Value, IntegerAttr, TimeAttr, Type>;
+
+struct DriveOperands {
+  DriveValue value;
+  DriveValue time;
+  DriveValue enable;
+};
+
+/// What is known about one hoisted signal.
+struct DriveSet {
+  /// The drives to erase.
+  SmallPtrSet<Operation *, 2> ops;
+  /// What each suspension drives.
+  llvm::SmallDenseMap<Operation *, DriveOperands, 2> operands;
+  /// Per operand, the constant shared by all suspensions, or null.
+  DriveOperands uniform;
+};
+
+} // namespace
+
+/// Takes a drive operand as a constant where it folds to one.
+static DriveValue getDriveValue(Value value) {
+  Attribute attr;
+  if (matchPattern(value, m_Constant(&attr))) {
+    if (auto intAttr = dyn_cast<IntegerAttr>(attr))
+      return intAttr;
+    if (auto timeAttr = dyn_cast<TimeAttr>(attr))
+      return timeAttr;
+  }
+  return value;
+}
+
+/// Folds one suspension's operand into the uniform operand: placeholders
+/// match anything, two different concrete operands are not uniform.
+static void mergeUniform(DriveValue &uniform, DriveValue entry) {
+  if (uniform.isNull() || isa<Type>(entry))
+    return;
+  if (isa<Type>(uniform))
+    uniform = entry;
+  else if (uniform != entry)
+    uniform = nullptr;
+}
+
+/// Whether a suspension that does not drive a signal of this type can yield
+/// a placeholder value for it.
+static bool hasPlaceholderValue(Type type) {
+  return isa<TimeType, FloatType>(type) || hw::getBitWidth(type) >= 0;
+}
+
+//===----------------------------------------------------------------------===//
+// DriveHoister
+//===----------------------------------------------------------------------===//
+
+namespace {
+
+/// Turns the drives that stand last before the suspensions of one process
+/// into process results driven from outside.
+class DriveHoister {
+public:
+  explicit DriveHoister(ProcessOp processOp) : processOp(processOp) {}
+
+  void hoist();
+
+private:
+  void findHoistableSlots();
+  void collectDriveSets();
+  void hoistDrives();
+
+  Value materialize(DriveValue value, OpBuilder &builder,
+                    DenseMap<Attribute, Value> &constants);
+
+  ProcessOp processOp;
+  /// Candidate signals, in discovery order.
+  llvm::SmallSetVector<Value, 8> slots;
+  /// The wait and halt terminators of the body, in block order.
+  SmallVector<Operation *, 6> suspendOps;
+  llvm::SmallDenseMap<Value, DriveSet, 4> driveSets;
+  /// Number of drives of each slot anywhere in the process. A slot is only
+  /// hoisted if all of them are accounted for.
+  DenseMap<Value, unsigned> numDrives;
+};
+
+} // namespace
+
+void DriveHoister::hoist() {
+  findHoistableSlots();
+  collectDriveSets();
+  hoistDrives();
+}
+
+void DriveHoister::findHoistableSlots() {
+  Region &body = processOp.getBody();
+
+  // One walk over the process gathers, for every outside signal, whether it
+  // is only probed and driven and how often it is driven.
+  struct SignalUses {
+    bool outside = false;
+    bool onlyProbesAndDrives = true;
+  };
+  DenseMap<Value, SignalUses> uses;
+  SmallVector<Value, 8> candidates;
+
+  body.walk([&](Operation *op) {
+    for (OpOperand &operand : op->getOpOperands()) {
+      Value value = operand.get();
+      if (!value.getDefiningOp<SignalOp>())
+        continue;
+      auto [it, inserted] = uses.try_emplace(value);
+      if (inserted)
+        it->second.outside = value.getParentRegion()->isProperAncestor(&body);
+      if (!it->second.outside)
+        continue;
+      if (!isa<ProbeOp, DriveOp>(op))
+        it->second.onlyProbesAndDrives = false;
+      if (isa<DriveOp>(op) && operand.getOperandNumber() == 0 &&
+          numDrives[value]++ == 0)
+        candidates.push_back(value);
+    }
+  });
+
+  for (Value signal : candidates) {
+    const SignalUses &info = uses.lookup(signal);
+    if (!info.onlyProbesAndDrives)
+      continue;
+    if (!hasPlaceholderValue(cast<RefType>(signal.getType()).getNestedType()))
+      continue;
+    slots.insert(signal);
+  }
+}
+
+void DriveHoister::collectDriveSets() {
+  MLIRContext *context = processOp.getContext();
+  IntegerAttr trueAttr = cast<IntegerAttr>(BoolAttr::get(context, true));
+  IntegerAttr falseAttr = cast<IntegerAttr>(BoolAttr::get(context, false));
+
+  llvm::SmallDenseSet<Value, 4> excluded;
+  llvm::SmallDenseMap<Value, DriveOp, 4> lastDrives;
+  for (Block &block : processOp.getBody()) {
+    if (!block.mightHaveTerminator())
+      continue;
+    Operation *terminator = block.getTerminator();
+    if (!isa<WaitOp, HaltOp>(terminator))
+      continue;
+    suspendOps.push_back(terminator);
+    lastDrives.clear();
+
+    bool sideEffects = false;
+    for (Operation &op : llvm::reverse(
+             llvm::make_range(block.begin(), terminator->getIterator()))) {
+      auto drive = dyn_cast<DriveOp>(op);
+      if (!drive) {
+        if (!isMemoryEffectFree(&op))
+          sideEffects = true;
+        continue;
+      }
+      Value signal = drive.getSignal();
+      if (!slots.contains(signal) || excluded.contains(signal))
+        continue;
+      if (sideEffects) {
+        excluded.insert(signal);
+        continue;
+      }
+      if (DriveOp later = lastDrives.lookup(signal)) {
+        if (drive.getTime() != later.getTime() ||
+            drive.getEnable() != later.getEnable()) {
+          excluded.insert(signal);
+          continue;
+        }
+        // Overridden by the later drive at the same time: it never takes
+        // effect, and left in place it would race the hoisted drive.
+        driveSets[signal].ops.insert(drive);
+        continue;
+      }
+      lastDrives[signal] = drive;
+      DriveOperands operands;
+      operands.value = getDriveValue(drive.getValue());
+      operands.time = getDriveValue(drive.getTime());
+      operands.enable = drive.getEnable() ? getDriveValue(drive.getEnable())
+                                          : DriveValue(trueAttr);
+      DriveSet &set = driveSets[signal];
+      set.ops.insert(drive);
+      set.operands[terminator] = operands;
+    }
+  }
+
+  // A drive the process keeps would compete with the one outside, so a slot
+  // is hoisted only when every drive of it is either hoisted or dead.
+  for (Value signal : slots)
+    if (!excluded.contains(signal)) {
+      auto it = driveSets.find(signal);
+      if (it != driveSets.end() && it->second.ops.size() != numDrives[signal])
+        excluded.insert(signal);
+    }
+  slots.remove_if([&](Value signal) {
+    if (!excluded.contains(signal))
+      return false;
+    driveSets.erase(signal);
+    return true;
+  });
+
+  Type timeType = TimeType::get(context);
+  for (auto &[signal, set] : driveSets) {
+    Type nestedType = cast<RefType>(signal.getType()).getNestedType();
+    for (Operation *suspendOp : suspendOps)
+      set.operands.try_emplace(suspendOp,
+                               DriveOperands{nestedType, timeType, falseAttr});
+
+    set.uniform = set.operands.begin()->second;
+    for (auto &entry : set.operands) {
+      mergeUniform(set.uniform.value, entry.second.value);
+      mergeUniform(set.uniform.time, entry.second.time);
+      mergeUniform(set.uniform.enable, entry.second.enable);
+    }
+    // A computed value lives inside the process and cannot feed the drive
+    // outside it directly.
+    for (DriveValue *uniform :
+         {&set.uniform.value, &set.uniform.time, &set.uniform.enable})
+      if (!uniform->isNull() && isa<Value>(*uniform))
+        *uniform = nullptr;
+  }
+}
+
+Value DriveHoister::materialize(DriveValue value, OpBuilder &builder,
+                                DenseMap<Attribute, Value> &constants) {
+  if (auto computed = dyn_cast<Value>(value))
+    return computed;
+
+  builder.setInsertionPoint(processOp);
+  Location loc = processOp.getLoc();
+  auto getOrCreate = [&](Attribute attr, auto create) {
+    Value &constant = constants[attr];
+    if (!constant)
+      constant = create();
+    return constant;
+  };
+
+  if (auto intAttr = dyn_cast<IntegerAttr>(value))
+    return getOrCreate(intAttr, [&] {
+      return hw::ConstantOp::create(builder, loc, intAttr).getResult();
+    });
+  if (auto timeAttr = dyn_cast<TimeAttr>(value))
+    return getOrCreate(timeAttr, [&] {
+      return ConstantTimeOp::create(builder, loc, timeAttr).getResult();
+    });
+
+  Type type = cast<Type>(value);
+  if (isa<TimeType>(type)) {
+    auto zero = TimeAttr::get(builder.getContext(), 0, "ns", 0, 0);
+    return getOrCreate(zero, [&] {
+      return ConstantTimeOp::create(builder, loc, zero).getResult();
+    });
+  }
+  if (auto floatType = dyn_cast<FloatType>(type)) {
+    auto zero = FloatAttr::get(floatType, 0.0);
+    return getOrCreate(zero, [&] {
+      return arith::ConstantOp::create(builder, loc, zero).getResult();
+    });
+  }
+  int64_t width = hw::getBitWidth(type);
+  Value zero = hw::ConstantOp::create(builder, loc, APInt(width, 0));
+  if (zero.getType() == type)
+    return zero;
+  return hw::BitcastOp::create(builder, loc, type, zero);
+}
+
+void DriveHoister::hoistDrives() {
+  if (driveSets.empty())
+    return;
+  slots.remove_if([&](Value signal) { return !driveSets.count(signal); });
+  if (slots.empty())
+    return;
+
+  OpBuilder builder(processOp.getContext());
+  DenseMap<Attribute, Value> constants;
+  DriveValue noEnable =
+      cast<IntegerAttr>(BoolAttr::get(processOp.getContext(), true));
+
+  // Each suspension yields the operands that are not the same constant
+  // everywhere.
+  for (Operation *suspendOp : suspendOps) {
+    SmallVector<Value> yields;
+    for (Value signal : slots) {
+      DriveSet &set = driveSets.find(signal)->second;
+      const DriveOperands &operands = set.operands.find(suspendOp)->second;
+      if (!set.uniform.value)
+        yields.push_back(materialize(operands.value, builder, constants));
+      if (!set.uniform.time)
+        yields.push_back(materialize(operands.time, builder, constants));
+      if (!set.uniform.enable)
+        yields.push_back(materialize(operands.enable, builder, constants));
+    }
+    if (auto wait = dyn_cast<WaitOp>(suspendOp))
+      wait.getYieldOperandsMutable().append(yields);
+    else
+      cast<HaltOp>(suspendOp).getYieldOperandsMutable().append(yields);
+  }
+
+  SmallVector<Type> resultTypes(processOp.getResultTypes());
+  unsigned numOldResults = resultTypes.size();
+  Type timeType = TimeType::get(processOp.getContext());
+  for (Value signal : slots) {
+    const DriveOperands &uniform = driveSets.find(signal)->second.uniform;
+    if (!uniform.value)
+      resultTypes.push_back(cast<RefType>(signal.getType()).getNestedType());
+    if (!uniform.time)
+      resultTypes.push_back(timeType);
+    if (!uniform.enable)
+      resultTypes.push_back(builder.getI1Type());
+  }
+
+  builder.setInsertionPoint(processOp);
+  auto newOp = ProcessOp::create(builder, processOp.getLoc(), resultTypes,
+                                 processOp.getInputs(), processOp->getAttrs());
+  newOp.getBody().takeBody(processOp.getBody());
+  for (auto [oldResult, newResult] :
+       llvm::zip(processOp.getResults(), newOp.getResults()))
+    oldResult.replaceAllUsesWith(newResult);
+  processOp.erase();
+  processOp = newOp;
+
+  OpBuilder driveBuilder(processOp.getContext());
+  driveBuilder.setInsertionPointAfter(processOp);
+  unsigned nextResult = numOldResults;
+  auto getOperand = [&](DriveValue uniform) -> Value {
+    if (uniform)
+      return materialize(uniform, builder, constants);
+    return processOp.getResult(nextResult++);
+  };
+  for (Value signal : slots) {
+    const DriveOperands &uniform = driveSets.find(signal)->second.uniform;
+    Value value = getOperand(uniform.value);
+    Value time = getOperand(uniform.time);
+    Value enable;
+    if (uniform.enable != noEnable)
+      enable = getOperand(uniform.enable);
+    DriveOp::create(driveBuilder, signal.getLoc(), signal, value, time, enable);
+  }
+
+  for (Value signal : slots) {
+    for (Operation *op : driveSets.find(signal)->second.ops) {
+      auto drive = cast<DriveOp>(op);
+      Operation *timeDef = drive.getTime().getDefiningOp();
+      Operation *enableDef =
+          drive.getEnable() ? drive.getEnable().getDefiningOp() : nullptr;
+      drive.erase();
+      if (timeDef && isOpTriviallyDead(timeDef))
+        timeDef->erase();
+      if (enableDef && enableDef != timeDef && isOpTriviallyDead(enableDef))
+        enableDef->erase();
+    }
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// Pass
+//===----------------------------------------------------------------------===//
+
+namespace {
+struct HoistSignalsPass
+    : public vesk::impl::HoistSignalsPassBase<HoistSignalsPass> {
+  void runOnOperation() override;
 };
 } // namespace
+
+void HoistSignalsPass::runOnOperation() {
+  // Inner regions come first, so a probe can climb out of nested regions one
+  // level at a time.
+  SmallVector<Region *, 6> regions;
+  getOperation()->walk([&](Operation *op) {
+    if (!isa<scf::IfOp, CombinationalOp, ProcessOp, FinalOp>(op))
+      return;
+    for (Region &region : op->getRegions())
+      if (!region.empty())
+        regions.push_back(&region);
+  });
+
+  DominanceInfo domInfo(getOperation());
+  for (Region *region : regions) {
+    hoistProbes(*region, domInfo);
+    if (auto processOp = dyn_cast<ProcessOp>(region->getParentOp())) {
+      // The process may be rebuilt around its body; drop what is cached for
+      // the region before it goes away.
+      domInfo.invalidate(region);
+      DriveHoister(processOp).hoist();
+    }
+  }
+}
