@@ -1,5 +1,24 @@
-//===- LowerProcesses.cpp ----------------------------------------------------------===//
+//===- LowerProcesses.cpp - turn combinational processes into logic -------===//
+//
+// A process that wakes up on every value it reads, recomputes its outputs
+// from them and waits again behaves exactly like combinational logic. This
+// pass finds such processes and replaces each by a combinational region with
+// the same body, its single wait turned into a yield, so that later passes
+// can flatten the body into multiplexers.
+//
+//===----------------------------------------------------------------------===//
+
+#include "comb/CombOps.h"
+#include "hw/HWOps.h"
+#include "mlir/Analysis/Liveness.h"
+#include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
+#include "mlir/IR/PatternMatch.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "mlir/Transforms/RegionUtils.h"
 #include "passes/Passes.h"
+#include "vesk/VESKOps.h"
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/SmallPtrSet.h"
 
 namespace korvel {
 namespace vesk {
@@ -10,9 +29,247 @@ namespace vesk {
 
 using namespace mlir;
 using namespace korvel;
+using namespace korvel::vesk;
+
+/// The terminator of `block`, or null if the block does not end in one.
+static Operation *getTerminatorOrNull(Block &block) {
+  if (block.empty() || !block.back().hasTrait<OpTrait::IsTerminator>())
+    return nullptr;
+  return &block.back();
+}
+
+/// Follows unconditional branches from `block` through blocks that do
+/// nothing observable, for as long as no other edge enters the path and no
+/// values are passed along it. Returns the block reached and the operands of
+/// the last branch taken.
+///
+/// The path goes on only from blocks whose one predecessor is the block
+/// before them, so it cannot run around a cycle back to its start: the entry
+/// block has no predecessor, and a wake-up block has the wait as one.
+static std::pair<Block *, ValueRange> followStraightLinePrefix(Block *block) {
+  ValueRange operands;
+  while (auto branch =
+             dyn_cast_or_null<cf::BranchOp>(getTerminatorOrNull(*block))) {
+    if (!llvm::all_of(block->without_terminator(),
+                      [](Operation &op) { return isMemoryEffectFree(&op); }))
+      break;
+    block = branch.getDest();
+    operands = branch.getDestOperands();
+    if (!block->hasOneUse() || !operands.empty())
+      break;
+  }
+  return {block, operands};
+}
+
+/// Whether `lhs` and `rhs` carry the same value into a block: the same SSA
+/// value, or the same result of two operations that compute the same thing.
+static bool isSameIncomingValue(Value lhs, Value rhs) {
+  if (lhs == rhs)
+    return true;
+  auto lhsResult = dyn_cast<OpResult>(lhs);
+  auto rhsResult = dyn_cast<OpResult>(rhs);
+  // Two different results of one operation are different values, even
+  // though the operation is trivially equivalent to itself.
+  if (!lhsResult || !rhsResult ||
+      lhsResult.getResultNumber() != rhsResult.getResultNumber())
+    return false;
+  return OperationEquivalence::isEquivalentTo(
+      lhsResult.getOwner(), rhsResult.getOwner(),
+      OperationEquivalence::IgnoreLocations);
+}
 
 namespace {
-struct LowerProcessesPass : public vesk::impl::LowerProcessesPassBase<LowerProcessesPass> {
-  void runOnOperation() override {}
+/// Decides whether one process is combinational logic and, if it is,
+/// replaces it by a `CombinationalOp`.
+class Lowering {
+public:
+  explicit Lowering(ProcessOp process) : process(process) {}
+
+  /// Every run of the process, from the start and after each wake-up,
+  /// executes the same code and carries no value across the wait.
+  bool matchControlFlow();
+
+  /// The process is woken by every value from outside that it reads.
+  bool allOperandsObserved();
+
+  /// Replaces the process if both tests above hold.
+  void lower();
+
+private:
+  bool isDefinedOutside(Value value) {
+    return value.getParentRegion()->isProperAncestor(&process.getBody());
+  }
+
+  bool isObservedOperand(Value operand,
+                         const SmallPtrSetImpl<Region *> &enclosing);
+
+  ProcessOp process;
+  WaitOp wait;
+  llvm::SmallDenseSet<Value, 4> observed;
 };
 } // namespace
+
+bool Lowering::matchControlFlow() {
+  Region &body = process.getBody();
+  if (body.empty())
+    return false;
+
+  // A combinational region has no operands and its entry block no
+  // arguments: values handed to the process this way would be lost.
+  if (!process.getInputs().empty() || body.front().getNumArguments() != 0)
+    return false;
+
+  for (Block &block : body) {
+    Operation *terminator = getTerminatorOrNull(block);
+    if (isa_and_nonnull<HaltOp>(terminator))
+      return false;
+    if (auto blockWait = dyn_cast_or_null<WaitOp>(terminator)) {
+      if (wait)
+        return false;
+      wait = blockWait;
+    }
+  }
+  if (!wait)
+    return false;
+  if (!wait.getDestOperands().empty() || wait.getDelay())
+    return false;
+
+  // The first run and every later run must enter the same code with the
+  // same values.
+  auto [entryTarget, entryOperands] = followStraightLinePrefix(&body.front());
+  auto [resumeTarget, resumeOperands] =
+      followStraightLinePrefix(wait.getDest());
+  if (entryTarget != resumeTarget)
+    return false;
+  for (auto [entryValue, resumeValue] :
+       llvm::zip(entryOperands, resumeOperands))
+    if (!isSameIncomingValue(entryValue, resumeValue))
+      return false;
+
+  // Anything computed inside the process that survives the wait would be
+  // state, which a combinational region cannot hold.
+  Liveness liveness(process);
+  for (Value value : liveness.getLiveOut(wait->getBlock()))
+    if (!isDefinedOutside(value))
+      return false;
+  return true;
+}
+
+/// Whether `operand`, read inside the process, is a value the process is
+/// woken by or one computed purely from such values and constants. Values
+/// that pass are added to the observed set, so a cone of logic shared by
+/// many operands is searched once.
+bool Lowering::isObservedOperand(Value operand,
+                                 const SmallPtrSetImpl<Region *> &enclosing) {
+  if (!enclosing.contains(operand.getParentRegion()))
+    return true;
+  if (observed.contains(operand))
+    return true;
+  Operation *start = operand.getDefiningOp();
+  if (!start)
+    return false;
+
+  SmallVector<Operation *> worklist = {start};
+  SmallPtrSet<Operation *, 8> seen = {start};
+  SmallVector<Value> cone;
+  while (!worklist.empty()) {
+    Operation *op = worklist.pop_back_val();
+    if (op->getNumRegions() != 0)
+      return false;
+    for (Value input : op->getOperands()) {
+      if (observed.contains(input))
+        continue;
+      if (isa<RefType>(input.getType()))
+        return false;
+      Operation *inputOp = input.getDefiningOp();
+      if (!inputOp || !isMemoryEffectFree(inputOp))
+        return false;
+      if (seen.insert(inputOp).second) {
+        worklist.push_back(inputOp);
+        cone.push_back(input);
+      }
+    }
+  }
+  observed.insert(operand);
+  observed.insert(cone.begin(), cone.end());
+  return true;
+}
+
+bool Lowering::allOperandsObserved() {
+  SmallVector<Value> worklist;
+  auto addObserved = [&](Value value) {
+    if (observed.insert(value).second)
+      worklist.push_back(value);
+  };
+  for (Value value : wait.getObserved())
+    if (isDefinedOutside(value))
+      addObserved(value);
+
+  // Observing a probe, or a value that only bundles others, observes what
+  // it was built from.
+  while (!worklist.empty()) {
+    Operation *op = worklist.pop_back_val().getDefiningOp();
+    if (!op)
+      continue;
+    if (auto probe = dyn_cast<ProbeOp>(op)) {
+      addObserved(probe.getSignal());
+      continue;
+    }
+    if (isa<hw::BitcastOp, comb::ConcatOp, hw::ArrayCreateOp,
+            hw::StructCreateOp>(op))
+      for (Value operand : op->getOperands())
+        addObserved(operand);
+  }
+
+  SmallPtrSet<Region *, 4> enclosing;
+  for (Region *region = process->getParentRegion(); region;
+       region = region->getParentRegion())
+    enclosing.insert(region);
+
+  WalkResult result = process.getBody().walk([&](Operation *op) {
+    for (Value operand : op->getOperands())
+      if (!isObservedOperand(operand, enclosing))
+        return WalkResult::interrupt();
+    return WalkResult::advance();
+  });
+  return !result.wasInterrupted();
+}
+
+void Lowering::lower() {
+  if (!matchControlFlow() || !allOperandsObserved())
+    return;
+
+  OpBuilder builder(process);
+  auto combinational = CombinationalOp::create(builder, process.getLoc(),
+                                               process.getResultTypes());
+  combinational.getBody().takeBody(process.getBody());
+  process.replaceAllUsesWith(combinational.getResults());
+  process.erase();
+
+  builder.setInsertionPoint(wait);
+  YieldOp::create(builder, wait.getLoc(), wait.getYieldOperands());
+  wait.erase();
+
+  // The wake-up path is gone now: drop the blocks only it reached and fold
+  // the straight-line prefix into the entry block.
+  IRRewriter rewriter(combinational.getContext());
+  (void)simplifyRegions(rewriter, combinational->getRegions(),
+                        /*mergeBlocks=*/true);
+}
+
+namespace {
+struct LowerProcessesPass
+    : public vesk::impl::LowerProcessesPassBase<LowerProcessesPass> {
+  void runOnOperation() override;
+};
+} // namespace
+
+void LowerProcessesPass::runOnOperation() {
+  // Lowering replaces processes, so collect them before changing the body.
+  SmallVector<ProcessOp> processes;
+  for (Block &block : getOperation().getBody())
+    for (auto process : block.getOps<ProcessOp>())
+      processes.push_back(process);
+  for (ProcessOp process : processes)
+    Lowering(process).lower();
+}
