@@ -16,6 +16,7 @@
 #include "mlir/Interfaces/ControlFlowInterfaces.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/SmallVector.h"
 
 namespace korvel {
 
@@ -44,21 +45,33 @@ struct UnusedOpPruner {
   }
 
   /// Erases every marked candidate that is dead, transitively.
+  ///
+  /// Candidates are taken out in batches: a hash set does not shrink when
+  /// entries are erased, so taking its first entry over and over would scan
+  /// the same empty buckets each time. Order does not matter, since a
+  /// candidate looked at too early is marked again once its users are gone.
   void eraseNow() {
+    llvm::SmallVector<mlir::Operation *> ops;
+    llvm::SmallVector<mlir::BlockArgument> args;
     while (!pendingOps.empty() || !pendingArgs.empty()) {
       while (!pendingOps.empty()) {
-        mlir::Operation *op = *pendingOps.begin();
-        pendingOps.erase(pendingOps.begin());
-        if (!mlir::isOpTriviallyDead(op))
-          continue;
-        for (mlir::Value operand : op->getOperands())
-          markForPruning(operand);
-        op->erase();
+        ops.assign(pendingOps.begin(), pendingOps.end());
+        pendingOps.clear();
+        for (mlir::Operation *op : ops) {
+          if (!mlir::isOpTriviallyDead(op))
+            continue;
+          for (mlir::Value operand : op->getOperands())
+            markForPruning(operand);
+          // An earlier erasure in this batch may have marked it again.
+          pendingOps.erase(op);
+          op->erase();
+        }
       }
       while (pendingOps.empty() && !pendingArgs.empty()) {
-        mlir::BlockArgument arg = *pendingArgs.begin();
-        pendingArgs.erase(pendingArgs.begin());
-        pruneArgument(arg);
+        args.assign(pendingArgs.begin(), pendingArgs.end());
+        pendingArgs.clear();
+        for (mlir::BlockArgument arg : args)
+          pruneArgument(arg);
       }
     }
   }
@@ -95,6 +108,7 @@ private:
       markForPruning(operands[index]);
       operands.erase(index);
     }
+    pendingArgs.erase(arg);
     block->eraseArgument(index);
   }
 };
