@@ -1,5 +1,26 @@
-//===- UnrollLoops.cpp ----------------------------------------------------------===//
+//===- UnrollLoops.cpp - unroll counted loops in combinational code ------===//
+//
+// Control-flow removal only flattens acyclic bodies. Loops whose trip count is
+// a compile-time constant are replaced here by that many copies of their
+// blocks, chained one after the other, each with the induction variable fixed
+// to a constant. Loops of any other shape are left as they are.
+//
+//===----------------------------------------------------------------------===//
+
 #include "passes/Passes.h"
+#include "comb/CombOps.h"
+#include "hw/HWOps.h"
+#include "support/UnusedOpPruner.h"
+#include "vesk/VESKOps.h"
+#include "mlir/Analysis/CFGLoopInfo.h"
+#include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
+#include "mlir/IR/Dominance.h"
+#include "mlir/IR/IRMapping.h"
+#include "mlir/IR/Matchers.h"
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/SmallPtrSet.h"
+#include <optional>
 
 namespace korvel {
 namespace vesk {
@@ -10,9 +31,453 @@ namespace vesk {
 
 using namespace mlir;
 using namespace korvel;
+using namespace korvel::vesk;
 
 namespace {
-struct UnrollLoopsPass : public vesk::impl::UnrollLoopsPassBase<UnrollLoopsPass> {
-  void runOnOperation() override {}
+/// A counted loop accepted for unrolling.
+struct Loop {
+  CFGLoop *loop;
+  /// The one successor operand inside the loop that leads out of it.
+  BlockOperand *exitEdge;
+  Value exitCondition;
+  /// Whether the exit is the false destination of the exit branch.
+  bool exitOnFalse;
+  Value indVar;
+  /// What the latch passes to the header for the induction variable.
+  Value nextValue;
+  /// Holds of (induction variable, bound) as long as the loop goes on.
+  comb::ICmpPredicate predicate;
+  APInt step;
+  APInt initial;
+  APInt bound;
+  /// How many times the exit branch takes its edge into the loop.
+  uint32_t tripCount;
 };
 } // namespace
+
+/// The integer attribute of the constant producing `value`, or null.
+static IntegerAttr getConstantInt(Value value) {
+  IntegerAttr attr;
+  if (!value || !matchPattern(value, m_Constant(&attr)))
+    return {};
+  return attr;
+}
+
+/// How often the exit branch continues the loop, for the counting forms that
+/// are unrolled. At most 1023, which keeps the copies of one loop in bounds.
+static std::optional<uint32_t> getTripCount(comb::ICmpPredicate predicate,
+                                            const APInt &step,
+                                            const APInt &initial,
+                                            const APInt &bound) {
+  switch (predicate) {
+  case comb::ICmpPredicate::ult:
+    if (step.isOne() && initial.isZero() && bound.ult(1024))
+      return bound.getZExtValue();
+    return std::nullopt;
+  case comb::ICmpPredicate::slt:
+    if (step.isOne() && initial.isZero() && !bound.isNegative() &&
+        bound.slt(1024))
+      return bound.getZExtValue();
+    return std::nullopt;
+  case comb::ICmpPredicate::eq:
+    if (!step.isZero() && initial == bound)
+      return 1;
+    return std::nullopt;
+  default:
+    return std::nullopt;
+  }
+}
+
+/// Recognises a loop counting a header argument from a constant by a constant
+/// step up to a constant bound, tested by its only exit.
+static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
+  Block *header = cfgLoop->getHeader();
+  Block *latch = cfgLoop->getLoopLatch();
+  if (!latch)
+    return std::nullopt;
+
+  // Copying a latch that also closes an enclosing loop would duplicate that
+  // loop's back edge.
+  for (CFGLoop *parent = cfgLoop->getParentLoop(); parent;
+       parent = parent->getParentLoop())
+    if (parent->getHeader() == header ||
+        llvm::is_contained(latch->getSuccessors(), parent->getHeader()))
+      return std::nullopt;
+
+  BlockOperand *exitEdge = nullptr;
+  for (Block *block : cfgLoop->getBlocks()) {
+    if (block->empty())
+      continue;
+    for (BlockOperand &successor : block->back().getBlockOperands()) {
+      if (cfgLoop->contains(successor.get()))
+        continue;
+      if (exitEdge)
+        return std::nullopt;
+      exitEdge = &successor;
+    }
+  }
+  if (!exitEdge)
+    return std::nullopt;
+  auto exitBranch = dyn_cast<cf::CondBranchOp>(exitEdge->getOwner());
+  if (!exitBranch)
+    return std::nullopt;
+  // The trip count counts passes through the exit test, so the test must be
+  // passed once in every iteration; otherwise the last, untested path round
+  // the loop would survive unrolling with the induction variable pinned.
+  if (!domInfo.dominates(exitBranch->getBlock(), latch))
+    return std::nullopt;
+
+  Loop loop;
+  loop.loop = cfgLoop;
+  loop.exitEdge = exitEdge;
+  loop.exitCondition = exitBranch.getCondition();
+  loop.exitOnFalse = exitEdge->getOperandNumber() == 1;
+
+  auto cmp = loop.exitCondition.getDefiningOp<comb::ICmpOp>();
+  if (!cmp)
+    return std::nullopt;
+  IntegerAttr boundAttr = getConstantInt(cmp.getRhs());
+  if (!boundAttr)
+    return std::nullopt;
+  loop.bound = boundAttr.getValue();
+  loop.predicate = loop.exitOnFalse
+                       ? cmp.getPredicate()
+                       : comb::ICmpOp::getNegatedPredicate(cmp.getPredicate());
+
+  auto indVar = dyn_cast<BlockArgument>(cmp.getLhs());
+  if (!indVar || indVar.getOwner() != header)
+    return std::nullopt;
+  loop.indVar = indVar;
+
+  unsigned index = indVar.getArgNumber();
+  IntegerAttr initialAttr;
+  for (BlockOperand &use : header->getUses()) {
+    auto branch = dyn_cast<BranchOpInterface>(use.getOwner());
+    if (!branch)
+      return std::nullopt;
+    SuccessorOperands operands =
+        branch.getSuccessorOperands(use.getOperandNumber());
+    Value passed = index < operands.size() ? operands[index] : Value();
+    if (!passed)
+      return std::nullopt;
+    if (branch->getBlock() == latch) {
+      loop.nextValue = passed;
+      continue;
+    }
+    IntegerAttr attr = getConstantInt(passed);
+    if (!attr || (initialAttr && attr != initialAttr))
+      return std::nullopt;
+    initialAttr = attr;
+  }
+  if (!initialAttr || !loop.nextValue)
+    return std::nullopt;
+  loop.initial = initialAttr.getValue();
+
+  auto add = loop.nextValue.getDefiningOp<comb::AddOp>();
+  if (!add || add.getInputs().size() != 2 || add.getInputs()[0] != indVar)
+    return std::nullopt;
+  IntegerAttr stepAttr = getConstantInt(add.getInputs()[1]);
+  if (!stepAttr)
+    return std::nullopt;
+  loop.step = stepAttr.getValue();
+
+  std::optional<uint32_t> tripCount =
+      getTripCount(loop.predicate, loop.step, loop.initial, loop.bound);
+  if (!tripCount)
+    return std::nullopt;
+  loop.tripCount = *tripCount;
+  return loop;
+}
+
+/// Replaces a loop's exit branch by an unconditional branch along its exit
+/// edge or along its edge into the loop.
+static void replaceExitBranch(cf::CondBranchOp branch, bool exitOnFalse,
+                              bool takeExit, OpBuilder &builder,
+                              UnusedOpPruner &pruner) {
+  builder.setInsertionPoint(branch);
+  if (exitOnFalse != takeExit)
+    cf::BranchOp::create(builder, branch.getLoc(), branch.getTrueDest(),
+                         branch.getTrueDestOperands());
+  else
+    cf::BranchOp::create(builder, branch.getLoc(), branch.getFalseDest(),
+                         branch.getFalseDestOperands());
+  pruner.eraseNow(branch);
+}
+
+namespace {
+/// Unrolls the accepted loops of one region, keeping the loop analysis up to
+/// date as blocks come and go.
+class LoopUnroller {
+public:
+  LoopUnroller(Region &region, CFGLoopInfo &loopInfo);
+  void unroll(const Loop &loop);
+
+private:
+  SmallVector<Block *> getBlocksInOrder(CFGLoop *loop);
+  SmallVector<Block *> copyBlocks(ArrayRef<Block *> blocks, Block *before,
+                                  IRMapping &mapping);
+  void removeDeadBlocks(CFGLoop *loop, ArrayRef<Block *> blocks,
+                        UnusedOpPruner &pruner);
+  void mergeChains(CFGLoop *loop, ArrayRef<Block *> blocks);
+  void forgetBlock(Block *block);
+
+  Region &region;
+  CFGLoopInfo &loopInfo;
+  /// A key per block that sorts like the region's block list. Copies go
+  /// right before a loop header, which is unrolled only once, so they share
+  /// a rank just below the header's and are told apart by creation order.
+  DenseMap<Block *, std::pair<uint64_t, uint64_t>> blockOrder;
+  uint64_t numCopies = 0;
+};
+} // namespace
+
+LoopUnroller::LoopUnroller(Region &region, CFGLoopInfo &loopInfo)
+    : region(region), loopInfo(loopInfo) {
+  uint64_t rank = 0;
+  for (Block &block : region) {
+    rank += 2;
+    blockOrder[&block] = {rank, 0};
+  }
+}
+
+/// The loop's blocks in region order. Erased blocks leave the loops' block
+/// sets at once but their block vectors only here, so that erasing a block
+/// costs no scan of the vectors of every enclosing loop.
+SmallVector<Block *> LoopUnroller::getBlocksInOrder(CFGLoop *loop) {
+  SmallPtrSet<Block *, 16> seen;
+  llvm::erase_if(loop->getBlocksVector(), [&](Block *block) {
+    return !loop->contains(block) || !seen.insert(block).second;
+  });
+  SmallVector<Block *> blocks(loop->getBlocks());
+  llvm::sort(blocks, [&](Block *a, Block *b) {
+    return blockOrder.lookup(a) < blockOrder.lookup(b);
+  });
+  return blocks;
+}
+
+/// Copies `blocks` in front of `before`: blocks and arguments first, then the
+/// operations without operands, then operands and nested regions, so that
+/// references to blocks and values further down resolve.
+SmallVector<Block *> LoopUnroller::copyBlocks(ArrayRef<Block *> blocks,
+                                              Block *before,
+                                              IRMapping &mapping) {
+  uint64_t rank = blockOrder.lookup(before).first - 1;
+  SmallVector<Block *> copies;
+  for (Block *block : blocks) {
+    auto *copy = new Block();
+    for (BlockArgument arg : block->getArguments())
+      mapping.map(arg, copy->addArgument(arg.getType(), arg.getLoc()));
+    mapping.map(block, copy);
+    region.getBlocks().insert(before->getIterator(), copy);
+    blockOrder[copy] = {rank, ++numCopies};
+    copies.push_back(copy);
+  }
+
+  auto options =
+      Operation::CloneOptions::all().cloneRegions(false).cloneOperands(false);
+  for (auto [block, copy] : llvm::zip(blocks, copies))
+    for (Operation &op : *block)
+      copy->push_back(op.clone(mapping, options));
+
+  SmallVector<Value> operands;
+  for (auto [block, copy] : llvm::zip(blocks, copies)) {
+    for (auto [op, clone] : llvm::zip(*block, *copy)) {
+      operands.clear();
+      for (Value operand : op.getOperands())
+        operands.push_back(mapping.lookupOrDefault(operand));
+      clone.setOperands(operands);
+      for (auto [from, to] : llvm::zip(op.getRegions(), clone.getRegions()))
+        from.cloneInto(&to, mapping);
+    }
+  }
+  return copies;
+}
+
+/// Erases the blocks of the loop that control can no longer reach. Blocks
+/// entered from outside the loop stay, and so does everything they reach or
+/// use: unreachable code outside the loop may branch into it or use its
+/// values, and erasing those would leave dangling references.
+void LoopUnroller::removeDeadBlocks(CFGLoop *loop, ArrayRef<Block *> blocks,
+                                    UnusedOpPruner &pruner) {
+  SmallPtrSet<Block *, 16> live;
+  SmallVector<Block *> worklist;
+  auto keep = [&](Block *block) {
+    if (block && loop->contains(block) && live.insert(block).second)
+      worklist.push_back(block);
+  };
+  auto isOutside = [&](Block *block) { return !loop->contains(block); };
+  auto isUsedOutside = [&](Value value) {
+    return llvm::any_of(value.getUsers(), [&](Operation *user) {
+      return isOutside(region.findAncestorBlockInRegion(*user->getBlock()));
+    });
+  };
+  for (Block *block : blocks) {
+    if (llvm::any_of(block->getPredecessors(), isOutside) ||
+        llvm::any_of(block->getArguments(), isUsedOutside) ||
+        llvm::any_of(*block, [&](Operation &op) {
+          return llvm::any_of(op.getResults(), isUsedOutside);
+        }))
+      keep(block);
+  }
+  while (!worklist.empty()) {
+    Block *block = worklist.pop_back_val();
+    for (Block *successor : block->getSuccessors())
+      keep(successor);
+    block->walk([&](Operation *op) {
+      for (Value operand : op->getOperands())
+        keep(region.findAncestorBlockInRegion(*operand.getParentBlock()));
+    });
+  }
+
+  SmallVector<Block *> dead;
+  for (Block *block : blocks)
+    if (!live.contains(block))
+      dead.push_back(block);
+  for (Block *block : dead) {
+    for (BlockArgument arg : block->getArguments())
+      pruner.pendingArgs.erase(arg);
+    for (Operation &op : *block) {
+      pruner.pendingOps.erase(&op);
+      op.dropAllReferences();
+    }
+  }
+  for (Block *block : dead) {
+    block->dropAllDefinedValueUses();
+    forgetBlock(block);
+    block->erase();
+  }
+}
+
+/// Folds each block of the loop that is the only way into its successor
+/// together with that successor.
+void LoopUnroller::mergeChains(CFGLoop *loop, ArrayRef<Block *> blocks) {
+  for (Block *block : blocks) {
+    // Blocks erased so far have left the loop; their pointers are only
+    // compared, never followed.
+    if (!loop->contains(block))
+      continue;
+    while (auto branch = dyn_cast<cf::BranchOp>(block->getTerminator())) {
+      Block *dest = branch.getDest();
+      if (dest == block || !loop->contains(dest) ||
+          !dest->getSinglePredecessor())
+        break;
+      for (auto [arg, operand] :
+           llvm::zip(dest->getArguments(), branch.getDestOperands()))
+        arg.replaceAllUsesWith(operand);
+      block->getOperations().splice(branch->getIterator(),
+                                    dest->getOperations());
+      branch->erase();
+      forgetBlock(dest);
+      dest->erase();
+    }
+  }
+}
+
+void LoopUnroller::forgetBlock(Block *block) {
+  for (CFGLoop *loop = loopInfo.getLoopFor(block); loop;
+       loop = loop->getParentLoop())
+    loop->getBlocksSet().erase(block);
+  loopInfo.changeLoopFor(block, nullptr);
+  blockOrder.erase(block);
+}
+
+void LoopUnroller::unroll(const Loop &loop) {
+  CFGLoop *cfgLoop = loop.loop;
+  Block *header = cfgLoop->getHeader();
+  Block *latch = cfgLoop->getLoopLatch();
+  if (!latch)
+    return;
+  SmallVector<Block *> blocks = getBlocksInOrder(cfgLoop);
+  auto exitBranch = cast<cf::CondBranchOp>(loop.exitEdge->getOwner());
+  Block *exitingBlock = exitBranch->getBlock();
+  Value indVar = loop.indVar;
+  Location indVarLoc = indVar.getLoc();
+  OpBuilder builder(region.getContext());
+  UnusedOpPruner pruner;
+  APInt current = loop.initial;
+
+  // The loop's blocks in region order once the copies stand before the
+  // header.
+  auto headerPos = llvm::find(blocks, header);
+  SmallVector<Block *> unrolled(blocks.begin(), headerPos);
+
+  for (uint32_t i = 0; i < loop.tripCount; ++i) {
+    IRMapping mapping;
+    SmallVector<Block *> copies = copyBlocks(blocks, header, mapping);
+    Block *copyHeader = mapping.lookup(header);
+
+    Value copyIndVar = mapping.lookup(indVar);
+    pruner.markForPruning(copyIndVar);
+    builder.setInsertionPointToStart(copyHeader);
+    Value constant = hw::ConstantOp::create(builder, indVarLoc, current);
+    copyIndVar.replaceAllUsesWith(constant);
+
+    // The copy is entered where the loop was entered so far: by the entry
+    // edges first, then by the back edge of the previous copy.
+    for (BlockOperand &use : llvm::make_early_inc_range(header->getUses()))
+      if (use.getOwner()->getBlock() != latch)
+        use.set(copyHeader);
+    for (BlockOperand &successor :
+         mapping.lookup(latch)->back().getBlockOperands())
+      if (successor.get() == copyHeader)
+        successor.set(header);
+
+    auto copyBranch =
+        cast<cf::CondBranchOp>(mapping.lookup(exitingBlock)->back());
+    replaceExitBranch(copyBranch, loop.exitOnFalse, /*takeExit=*/false, builder,
+                      pruner);
+
+    for (Block *copy : copies)
+      cfgLoop->addBasicBlockToLoop(copy, loopInfo);
+    unrolled.append(copies);
+    current += loop.step;
+  }
+  unrolled.append(headerPos, blocks.end());
+
+  // The loop's own blocks run once more, up to the exit test, and leave.
+  pruner.markForPruning(indVar);
+  builder.setInsertionPointToStart(header);
+  Value last = hw::ConstantOp::create(builder, indVarLoc, current);
+  indVar.replaceAllUsesWith(last);
+  replaceExitBranch(exitBranch, loop.exitOnFalse, /*takeExit=*/true, builder,
+                    pruner);
+
+  removeDeadBlocks(cfgLoop, unrolled, pruner);
+  pruner.eraseNow();
+  mergeChains(cfgLoop, unrolled);
+}
+
+namespace {
+struct UnrollLoopsPass
+    : public vesk::impl::UnrollLoopsPassBase<UnrollLoopsPass> {
+  void runOnOperation() override;
+  void runOnOperation(CombinationalOp op);
+};
+} // namespace
+
+void UnrollLoopsPass::runOnOperation(CombinationalOp op) {
+  Region &body = op.getBody();
+  if (body.empty() || body.hasOneBlock())
+    return;
+
+  DominanceInfo domInfo(op);
+  CFGLoopInfo loopInfo(domInfo.getDomTree(&body));
+  SmallVector<Loop> loops;
+  for (CFGLoop *cfgLoop : loopInfo.getLoopsInPreorder())
+    if (std::optional<Loop> loop = matchLoop(cfgLoop, domInfo))
+      loops.push_back(std::move(*loop));
+  if (loops.empty())
+    return;
+
+  // Inner loops come after their enclosing loops in preorder; unrolling them
+  // first lets each copy of an enclosing loop take the unrolled body along.
+  LoopUnroller unroller(body, loopInfo);
+  for (const Loop &loop : llvm::reverse(loops))
+    unroller.unroll(loop);
+}
+
+void UnrollLoopsPass::runOnOperation() {
+  for (Block &block : getOperation().getBody())
+    for (auto op : llvm::make_early_inc_range(block.getOps<CombinationalOp>()))
+      runOnOperation(op);
+}
