@@ -20,6 +20,7 @@
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Pass/PassRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
+#include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "mlir/Transforms/Passes.h"
 
 namespace korvel {
@@ -31,36 +32,55 @@ namespace vesk {
 
 using namespace mlir;
 
+/// Canonicalization between the passes, with the aggressive region
+/// simplification that also drops block arguments fed the same value on every
+/// edge: after signal hoisting that turns a trigger carried around the
+/// process loop back into the probe it came from, which register inference
+/// needs. For the same reason a branch condition is not replaced by constants
+/// in the blocks it decides: that would feed `true` into such an argument on
+/// one edge and hide the reset it stands for.
+static std::unique_ptr<Pass> createCleanup() {
+  GreedyRewriteConfig config;
+  config.setRegionSimplificationLevel(GreedySimplifyRegionLevel::Aggressive);
+  return createCanonicalizerPass(
+      config, /*disabledPatterns=*/
+      {"(anonymous namespace)::CondBranchTruthPropagation"});
+}
+
 /// Behavioural IR in, structural IR out: the passes in the order in which
 /// each one hands its output to the next.
 static void buildVeskToStructural(OpPassManager &pm) {
   using namespace korvel;
   using hw::HWModuleOp;
+  // No canonicalization before inlining: it would fold the wrappers that make
+  // module-level calls inlinable straight back into the module body.
   pm.addNestedPass<HWModuleOp>(vesk::createWrapProceduralOpsPass());
   pm.addPass(createSCFToControlFlowPass());
   pm.addPass(vesk::createInlineCallsPass());
   pm.addPass(createSCFToControlFlowPass());
-  {
-    OpPassManager &mod = pm.nest<HWModuleOp>();
-    mod.addPass(createCanonicalizerPass());
-    mod.addPass(vesk::createMem2RegPass());
-    mod.addPass(createCSEPass());
-    mod.addPass(createCanonicalizerPass());
-    mod.addPass(vesk::createHoistSignalsPass());
-    mod.addPass(createCSEPass());
-    mod.addPass(createCanonicalizerPass());
-    mod.addPass(vesk::createDeseqPass());
-    mod.addPass(vesk::createLowerProcessesPass());
-    mod.addPass(createCanonicalizerPass());
-    mod.addPass(vesk::createUnrollLoopsPass());
-    mod.addPass(vesk::createRemoveControlFlowPass());
-    mod.addPass(createCSEPass());
-    mod.addPass(createCanonicalizerPass());
-    mod.addPass(vesk::createSig2Reg());
-    mod.addPass(vesk::createCombineDrivesPass());
-    mod.addPass(createCSEPass());
-    mod.addPass(createCanonicalizerPass());
-  }
+  OpPassManager &mod = pm.nest<HWModuleOp>();
+  mod.addPass(createCleanup());
+  mod.addPass(vesk::createMem2RegPass());
+  mod.addPass(createCSEPass());
+  mod.addPass(createCleanup());
+  mod.addPass(vesk::createHoistSignalsPass());
+  mod.addPass(createCSEPass());
+  mod.addPass(createCleanup());
+  mod.addPass(vesk::createDeseqPass());
+  mod.addPass(createCleanup());
+  mod.addPass(vesk::createLowerProcessesPass());
+  mod.addPass(createCleanup());
+  mod.addPass(vesk::createUnrollLoopsPass());
+  mod.addPass(createCleanup());
+  mod.addPass(vesk::createRemoveControlFlowPass());
+  mod.addPass(createCSEPass());
+  mod.addPass(createCleanup());
+  mod.addPass(vesk::createSig2Reg());
+  mod.addPass(createCSEPass());
+  mod.addPass(createCleanup());
+  mod.addPass(vesk::createCombineDrivesPass());
+  mod.addPass(createCSEPass());
+  mod.addPass(createCleanup());
 }
 
 int main(int argc, char **argv) {
