@@ -38,13 +38,16 @@ using namespace mlir;
 /// process loop back into the probe it came from, which register inference
 /// needs. For the same reason a branch condition is not replaced by constants
 /// in the blocks it decides: that would feed `true` into such an argument on
-/// one edge and hide the reset it stands for.
+/// one edge and hide the reset it stands for. A conditional branch to one
+/// block with different operands is left to control-flow removal, which
+/// builds comb muxes, rather than turned into arith.select.
 static std::unique_ptr<Pass> createCleanup() {
   GreedyRewriteConfig config;
   config.setRegionSimplificationLevel(GreedySimplifyRegionLevel::Aggressive);
   return createCanonicalizerPass(
       config, /*disabledPatterns=*/
-      {"(anonymous namespace)::CondBranchTruthPropagation"});
+      {"(anonymous namespace)::CondBranchTruthPropagation",
+       "(anonymous namespace)::SimplifyCondBranchIdenticalSuccessors"});
 }
 
 /// Behavioural IR in, structural IR out: the passes in the order in which
