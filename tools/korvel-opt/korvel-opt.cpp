@@ -32,18 +32,21 @@ namespace vesk {
 
 using namespace mlir;
 
-/// Canonicalization between the passes, with the aggressive region
-/// simplification that also drops block arguments fed the same value on every
-/// edge: after signal hoisting that turns a trigger carried around the
-/// process loop back into the probe it came from, which register inference
-/// needs. For the same reason a branch condition is not replaced by constants
-/// in the blocks it decides: that would feed `true` into such an argument on
-/// one edge and hide the reset it stands for. A conditional branch to one
-/// block with different operands is left to control-flow removal, which
-/// builds comb muxes, rather than turned into arith.select.
-static std::unique_ptr<Pass> createCleanup() {
+/// Canonicalization inside the pipeline, top-down (much faster on big module
+/// bodies than MLIR's bottom-up default). Before register inference it uses
+/// the aggressive region simplification that also drops block arguments fed
+/// the same value on every edge: after signal hoisting that turns a trigger
+/// carried around the process loop back into the probe it came from, which
+/// register inference needs. For the same reason a branch condition is not
+/// replaced by constants in the blocks it decides: that would feed `true`
+/// into such an argument on one edge and hide the reset it stands for. A
+/// conditional branch to one block with different operands is left to
+/// control-flow removal, which builds comb muxes, rather than turned into
+/// arith.select.
+static std::unique_ptr<Pass> createCleanup(GreedySimplifyRegionLevel level) {
   GreedyRewriteConfig config;
-  config.setRegionSimplificationLevel(GreedySimplifyRegionLevel::Aggressive);
+  config.setRegionSimplificationLevel(level);
+  config.setUseTopDownTraversal(true);
   return createCanonicalizerPass(
       config, /*disabledPatterns=*/
       {"(anonymous namespace)::CondBranchTruthPropagation",
@@ -51,7 +54,9 @@ static std::unique_ptr<Pass> createCleanup() {
 }
 
 /// Behavioural IR in, structural IR out: the passes in the order in which
-/// each one hands its output to the next.
+/// each one hands its output to the next. Canonicalization runs only where a
+/// pass needs a cleaned-up input, and once at the end; each run costs about
+/// as much as a pass.
 static void buildVeskToStructural(OpPassManager &pm) {
   using namespace korvel;
   using hw::HWModuleOp;
@@ -62,28 +67,16 @@ static void buildVeskToStructural(OpPassManager &pm) {
   pm.addPass(vesk::createInlineCallsPass());
   pm.addPass(createSCFToControlFlowPass());
   OpPassManager &mod = pm.nest<HWModuleOp>();
-  mod.addPass(createCleanup());
   mod.addPass(vesk::createMem2RegPass());
-  mod.addPass(createCSEPass());
-  mod.addPass(createCleanup());
   mod.addPass(vesk::createHoistSignalsPass());
-  mod.addPass(createCSEPass());
-  mod.addPass(createCleanup());
+  mod.addPass(createCleanup(GreedySimplifyRegionLevel::Aggressive));
   mod.addPass(vesk::createDeseqPass());
-  mod.addPass(createCleanup());
   mod.addPass(vesk::createLowerProcessesPass());
-  mod.addPass(createCleanup());
   mod.addPass(vesk::createUnrollLoopsPass());
-  mod.addPass(createCleanup());
   mod.addPass(vesk::createRemoveControlFlowPass());
-  mod.addPass(createCSEPass());
-  mod.addPass(createCleanup());
   mod.addPass(vesk::createSig2Reg());
-  mod.addPass(createCSEPass());
-  mod.addPass(createCleanup());
   mod.addPass(vesk::createCombineDrivesPass());
-  mod.addPass(createCSEPass());
-  mod.addPass(createCleanup());
+  mod.addPass(createCleanup(GreedySimplifyRegionLevel::Normal));
 }
 
 int main(int argc, char **argv) {
