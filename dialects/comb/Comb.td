@@ -27,6 +27,7 @@ class VariadicOp<string mnemonic, list<Trait> traits = []>
   let results = (outs AnySignlessInteger:$result);
   let assemblyFormat = "(`bin` $twoState^)? $inputs attr-dict `:` type($result)";
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let hasVerifier = 1;
   let builders = [
     OpBuilder<(ins "::mlir::Value":$lhs, "::mlir::Value":$rhs,
@@ -53,6 +54,7 @@ class ShiftOp<string mnemonic> : CombOp<mnemonic, [SameOperandsAndResultType]> {
   let assemblyFormat =
       "(`bin` $twoState^)? $lhs `,` $rhs attr-dict `:` type($result)";
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let builders = [
     OpBuilder<(ins "::mlir::Value":$lhs, "::mlir::Value":$rhs,
                    CArg<"bool", "false">:$twoState), [{
@@ -89,6 +91,7 @@ def ConcatOp : CombOp<"concat", [DeclareOpInterfaceMethods<InferTypeOpInterface>
   let results = (outs AnySignlessInteger:$result);
   let assemblyFormat = "$inputs attr-dict `:` type($inputs)";
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let hasVerifier = 1;
 }
 
@@ -99,6 +102,7 @@ def ExtractOp : CombOp<"extract"> {
   let assemblyFormat =
       "$input `from` $lowBit attr-dict `:` functional-type($input, $result)";
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let hasVerifier = 1;
 }
 
@@ -127,6 +131,7 @@ def ICmpOp : CombOp<"icmp", [AllTypesMatch<["lhs", "rhs"]>]> {
   let assemblyFormat = "(`bin` $twoState^)? $predicate $lhs `,` $rhs attr-dict "
                        "`:` type($lhs)";
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let extraClassDeclaration = [{
     /// The predicate that holds exactly when `predicate` does not.
     static ICmpPredicate getNegatedPredicate(ICmpPredicate predicate);

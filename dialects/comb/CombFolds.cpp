@@ -1,4 +1,4 @@
-//===- CombFolds.cpp - folds and canonicalizations of comb ---------------===//
+//===- CombFolds.cpp - folds of comb --------------------------------------===//
 //
 // Constant folding and the algebraic identities the passes rely on when they
 // build logic with createOrFold: identity operands are dropped, absorbing
@@ -18,6 +18,16 @@ static IntegerAttr getIntAttr(Attribute attr) {
   return dyn_cast_or_null<IntegerAttr>(attr);
 }
 
+/// `value` as the fold of `op`, unless it is `op`'s own result. In a graph
+/// region an op may feed itself (`%x = comb.or %x, %zero`); MLIR takes a fold
+/// to the op's own result for an update in place and would fold it again
+/// forever.
+static OpFoldResult foldTo(Operation *op, Value value) {
+  if (value.getDefiningOp() == op)
+    return {};
+  return value;
+}
+
 /// Folds a commutative, associative integer op. `identity` is the constant
 /// whose operands can be dropped, `absorbing` (if any) the constant that
 /// decides the result on its own.
@@ -27,7 +37,7 @@ foldVariadic(OpTy op, ArrayRef<Attribute> constants,
              function_ref<APInt(const APInt &, const APInt &)> combine,
              const APInt &identity, std::optional<APInt> absorbing) {
   if (op.getInputs().size() == 1)
-    return op.getInputs()[0];
+    return foldTo(op, op.getInputs()[0]);
 
   // All constant: compute.
   if (llvm::all_of(constants, [](Attribute a) { return getIntAttr(a); })) {
@@ -59,7 +69,7 @@ foldVariadic(OpTy op, ArrayRef<Attribute> constants,
   if (kept.empty())
     return IntegerAttr::get(op.getType(), identity);
   if (kept.size() == 1)
-    return kept.front();
+    return foldTo(op, kept.front());
   op->setOperands(kept);
   return op.getResult();
 }
@@ -102,7 +112,7 @@ static OpFoldResult foldShift(OpTy op, Attribute lhsAttr, Attribute rhsAttr,
   unsigned width = op.getType().getIntOrFloatBitWidth();
   auto amount = getIntAttr(rhsAttr);
   if (amount && amount.getValue().isZero())
-    return op.getLhs();
+    return foldTo(op, op.getLhs());
   auto lhs = getIntAttr(lhsAttr);
   if (!lhs || !amount)
     return {};
@@ -123,50 +133,18 @@ OpFoldResult ShrUOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult MuxOp::fold(FoldAdaptor adaptor) {
   if (auto cond = getIntAttr(adaptor.getCond()))
-    return cond.getValue().isOne() ? getTrueValue() : getFalseValue();
+    return foldTo(*this, cond.getValue().isOne() ? getTrueValue()
+                                                 : getFalseValue());
   if (getTrueValue() == getFalseValue())
-    return getTrueValue();
+    return foldTo(*this, getTrueValue());
   if (adaptor.getTrueValue() && adaptor.getTrueValue() == adaptor.getFalseValue())
     return adaptor.getTrueValue();
   return {};
 }
 
-namespace {
-/// A mux nested in an arm of a mux on the same condition is decided by the
-/// outer one: mux(c, mux(c, a, b), y) is mux(c, a, y), and
-/// mux(c, x, mux(c, a, b)) is mux(c, x, b).
-struct MuxOfMuxSameCondition : public OpRewritePattern<MuxOp> {
-  using OpRewritePattern::OpRewritePattern;
-  LogicalResult matchAndRewrite(MuxOp op,
-                                PatternRewriter &rewriter) const override {
-    Value cond = op.getCond();
-    if (auto inner = op.getTrueValue().getDefiningOp<MuxOp>())
-      if (inner.getCond() == cond) {
-        rewriter.modifyOpInPlace(op, [&] {
-          op.getTrueValueMutable().assign(inner.getTrueValue());
-        });
-        return success();
-      }
-    if (auto inner = op.getFalseValue().getDefiningOp<MuxOp>())
-      if (inner.getCond() == cond) {
-        rewriter.modifyOpInPlace(op, [&] {
-          op.getFalseValueMutable().assign(inner.getFalseValue());
-        });
-        return success();
-      }
-    return failure();
-  }
-};
-} // namespace
-
-void MuxOp::getCanonicalizationPatterns(RewritePatternSet &results,
-                                        MLIRContext *context) {
-  results.add<MuxOfMuxSameCondition>(context);
-}
-
 OpFoldResult ConcatOp::fold(FoldAdaptor adaptor) {
   if (getInputs().size() == 1)
-    return getInputs()[0];
+    return foldTo(*this, getInputs()[0]);
   auto constants = adaptor.getInputs();
   if (!llvm::all_of(constants, [](Attribute a) { return getIntAttr(a); }))
     return {};
@@ -185,7 +163,7 @@ OpFoldResult ConcatOp::fold(FoldAdaptor adaptor) {
 OpFoldResult ExtractOp::fold(FoldAdaptor adaptor) {
   unsigned width = getType().getIntOrFloatBitWidth();
   if (getLowBit() == 0 && getInput().getType() == getType())
-    return getInput();
+    return foldTo(*this, getInput());
   if (auto input = getIntAttr(adaptor.getInput()))
     return IntegerAttr::get(getType(),
                             input.getValue().extractBits(width, getLowBit()));

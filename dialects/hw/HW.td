@@ -168,6 +168,7 @@ def BitcastOp : HWOp<"bitcast", [Pure]> {
   let results = (outs AnyType:$result);
   let assemblyFormat = "$input attr-dict `:` functional-type($input, $result)";
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let hasVerifier = 1;
 }
 
@@ -180,6 +181,7 @@ def ArrayGetOp : HWOp<"array_get", [Pure,
   let results = (outs AnyType:$result);
   let assemblyFormat =
       "$input `[` $index `]` attr-dict `:` type($input) `,` type($index)";
+  let hasCanonicalizer = 1;
 }
 
 def ArraySliceOp : HWOp<"array_slice", [Pure]> {
@@ -243,6 +245,7 @@ def StructExtractOp : HWOp<"struct_extract", [Pure,
   let assemblyFormat = "$input `[` $fieldName `]` attr-dict `:` type($input)";
   let hasVerifier = 1;
   let hasFolder = 1;
+  let hasCanonicalizer = 1;
   let builders = [
     OpBuilder<(ins "::mlir::Value":$input, "unsigned":$fieldIndex)>
   ];

@@ -260,7 +260,9 @@ LogicalResult BitcastOp::verify() {
 }
 
 OpFoldResult BitcastOp::fold(FoldAdaptor) {
-  if (getInput().getType() == getType())
+  // In a graph region an op may feed itself; folding to its own result would
+  // be taken for an update in place, forever.
+  if (getInput().getType() == getType() && getInput() != getResult())
     return getInput();
   return {};
 }
@@ -509,7 +511,8 @@ LogicalResult StructExtractOp::verify() {
 
 OpFoldResult StructExtractOp::fold(FoldAdaptor) {
   if (auto create = getInput().getDefiningOp<StructCreateOp>())
-    return create.getFields()[getFieldIndex()];
+    if (Value field = create.getFields()[getFieldIndex()]; field != getResult())
+      return field;
   return {};
 }
 

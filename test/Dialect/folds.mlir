@@ -1,6 +1,7 @@
 // The folds passes rely on when they build logic with createOrFold, and the
 // canonicalizations that finish structural IR.
 // RUN: korvel-opt %s --canonicalize --split-input-file | FileCheck %s
+// RUN: korvel-opt %s --canonicalize="enable-patterns=folds-only" --split-input-file | FileCheck %s --check-prefix=FOLD
 
 // CHECK-LABEL: hw.module @constants
 // CHECK-DAG: %[[C12:.+]] = hw.constant 12 : i8
@@ -80,11 +81,12 @@ hw.module @structure(%a: i8, %b: i8, %c: i1) -> (i8, i8, i8, i8, i8) {
 
 // -----
 
-// Folds stop where the listed identities stop: nothing else is simplified.
-// CHECK-LABEL: hw.module @kept
-// CHECK: comb.xor %a, %a
-// CHECK: comb.extract %a from 1 : (i8) -> i4
-// CHECK: comb.icmp eq %a, %a
+// Folds stop where the listed identities stop: nothing else is simplified
+// (the canonicalization patterns do more; they are filtered out here).
+// FOLD-LABEL: hw.module @kept
+// FOLD: comb.xor %a, %a
+// FOLD: comb.extract %a from 1 : (i8) -> i4
+// FOLD: comb.icmp eq %a, %a
 hw.module @kept(%a: i8) -> (i8, i4, i1) {
   %0 = comb.xor %a, %a : i8
   %1 = comb.extract %a from 1 : (i8) -> i4
@@ -130,4 +132,27 @@ hw.module @combinational(%a: i8, %b: i8) -> (i8) {
     vesk.yield
   }
   hw.output %0 : i8
+}
+
+// -----
+
+// In a graph region an op may feed itself; folding must not loop on it.
+// CHECK-LABEL: hw.module @self_reference
+// CHECK-DAG: %[[OR:.+]] = comb.or %[[OR]], %c0_i8 : i8
+// CHECK-DAG: %[[ADD:.+]] = comb.add %[[ADD]] : i8
+// CHECK-DAG: %[[MUX:.+]] = comb.mux %c, %[[MUX]], %[[MUX]] : i8
+// CHECK-DAG: %[[EXT:.+]] = comb.extract %[[EXT]] from 0 : (i8) -> i8
+// CHECK-DAG: %[[CAT:.+]] = comb.concat %[[CAT]] : i8
+// CHECK-DAG: %[[SHL:.+]] = comb.shl %[[SHL]], %c0_i8 : i8
+// CHECK-DAG: %[[CAST:.+]] = hw.bitcast %[[CAST]] : (i8) -> i8
+hw.module @self_reference(%c: i1) -> (i8, i8, i8, i8, i8, i8, i8) {
+  %zero = hw.constant 0 : i8
+  %or = comb.or %or, %zero : i8
+  %add = comb.add %add : i8
+  %mux = comb.mux %c, %mux, %mux : i8
+  %ext = comb.extract %ext from 0 : (i8) -> i8
+  %cat = comb.concat %cat : i8
+  %shl = comb.shl %shl, %zero : i8
+  %cast = hw.bitcast %cast : (i8) -> i8
+  hw.output %or, %add, %mux, %ext, %cat, %shl, %cast : i8, i8, i8, i8, i8, i8, i8
 }
