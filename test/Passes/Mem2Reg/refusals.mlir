@@ -1,0 +1,179 @@
+// Signals that must not become slots: the pass leaves every case exactly as
+// it was.
+// RUN: korvel-opt %s --split-input-file --vesk-mem2reg > %t.after
+// RUN: korvel-opt %s --split-input-file > %t.before
+// RUN: diff %t.before %t.after
+
+// Probed inside an operation nested in the body (the probe in the body
+// itself would otherwise move to the block start).
+hw.module @nestedUse(%x: i8) {
+  %c0 = hw.constant 0 : i8
+  %s = vesk.sig %c0 : i8
+  %r:2 = vesk.process -> i8, i8 {
+    %w = comb.add %x, %x : i8
+    %d = vesk.prb %s : i8
+    %v = scf.execute_region -> i8 {
+      %p = vesk.prb %s : i8
+      scf.yield %p : i8
+    }
+    vesk.halt %v, %d : i8, i8
+  }
+}
+
+// -----
+
+// Delays that are neither blocking nor delta: 1ns, two epsilons, a time that
+// is not a constant.
+hw.module @delays(%x: i8, %t: !vesk.time) {
+  %c0 = hw.constant 0 : i8
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %eps2 = vesk.constant_time #vesk.time<0ns, 0d, 2e>
+  %a = vesk.sig %c0 : i8
+  %b = vesk.sig %c0 : i8
+  %c = vesk.sig %c0 : i8
+  vesk.process {
+    vesk.drv %a, %x after %ns : i8
+    vesk.drv %b, %x after %eps2 : i8
+    vesk.drv %c, %x after %t : i8
+    %pa = vesk.prb %a : i8
+    %pb = vesk.prb %b : i8
+    %pc = vesk.prb %c : i8
+    vesk.halt
+  }
+}
+
+// -----
+
+// A struct written in parts may not mix blocking and delta drives.
+!s = !hw.struct<a: i1, b: i8>
+hw.module @mixedParts(%x: i8, %init: !s) {
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %s = vesk.sig %init : !s
+  %r = vesk.process -> i8 {
+    %b = vesk.sig.struct_extract %s["b"] : !vesk.ref<!s>
+    %v = vesk.prb %b : i8
+    vesk.drv %s, %init after %eps : !s
+    vesk.drv %s, %init after %delta : !s
+    vesk.halt %v : i8
+  }
+}
+
+// -----
+
+// A projection of a projection in another block.
+!inner = !hw.struct<a: i1, b: i8>
+!outer = !hw.struct<x: i1, y: !inner>
+hw.module @projectionAcrossBlocks(%init: !outer) {
+  %s = vesk.sig %init : !outer
+  %r = vesk.process -> i8 {
+    %y = vesk.sig.struct_extract %s["y"] : !vesk.ref<!outer>
+    cf.br ^bb1
+  ^bb1:
+    %b = vesk.sig.struct_extract %y["b"] : !vesk.ref<!inner>
+    %v = vesk.prb %b : i8
+    vesk.halt %v : i8
+  }
+}
+
+// -----
+
+// Read through an array slice.
+hw.module @slice(%init: !hw.array<4xi8>, %i: i2) {
+  %s = vesk.sig %init : !hw.array<4xi8>
+  %r = vesk.process -> !hw.array<2xi8> {
+    %l = vesk.sig.array_slice %s[%i] : (!vesk.ref<!hw.array<4xi8>>, i2) -> !vesk.ref<!hw.array<2xi8>>
+    %v = vesk.prb %l : !hw.array<2xi8>
+    vesk.halt %v : !hw.array<2xi8>
+  }
+}
+
+// -----
+
+// No known width, and a width beyond the widest integer.
+hw.module @widths(%i: index, %w: !hw.array<2xi16777215>) {
+  %a = vesk.sig %i : index
+  %b = vesk.sig %w : !hw.array<2xi16777215>
+  %r:2 = vesk.process -> index, !hw.array<2xi16777215> {
+    %va = vesk.prb %a : index
+    %vb = vesk.prb %b : !hw.array<2xi16777215>
+    vesk.halt %va, %vb : index, !hw.array<2xi16777215>
+  }
+}
+
+// -----
+
+// Used by an operation that is neither a probe nor a drive.
+hw.module @otherUser(%x: i8) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %c0 : i8
+  vesk.process {
+    vesk.drv %s, %x after %eps : i8
+    %v = vesk.prb %s : i8
+    vesk.wait (%s : !vesk.ref<i8>), ^bb1
+  ^bb1:
+    vesk.halt
+  }
+}
+
+// -----
+
+// Projected outside the body and read through that projection inside it:
+// the deferred drive of the whole signal would move behind the read.
+hw.module @projectedOutside(%x: i8) {
+  %c0 = hw.constant 0 : i8
+  %lb = hw.constant 0 : i3
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %c0 : i8
+  %low = vesk.sig.extract %s from %lb : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %r = vesk.process -> i4 {
+    vesk.drv %s, %x after %eps : i8
+    %v = vesk.prb %low : i4
+    vesk.halt %v : i4
+  }
+}
+
+// -----
+
+// Probed and partly driven only in code that control flow never reaches
+// from the entry: no definition reaches the probe, so the signal stays.
+hw.module @unreachableLoop(%y: i4) {
+  %c0 = hw.constant 0 : i8
+  %lb = hw.constant 0 : i3
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %s = vesk.sig %c0 : i8
+  %r = vesk.process -> i8 {
+    %v = vesk.prb %s : i8
+    vesk.halt %v : i8
+  ^bb1:
+    %p = vesk.sig.extract %s from %lb : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+    vesk.drv %p, %y after %delta : i4
+    %w = vesk.prb %s : i8
+    cf.br ^bb2
+  ^bb2:
+    cf.br ^bb1
+  }
+}
+
+// -----
+
+// A process-like op nested in a body is left to that body, which cannot
+// reach into it; empty regions are skipped.
+hw.module @nestedProcess(%x: i8) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %c0 : i8
+  %r = vesk.process -> i8 {
+    vesk.combinational {
+      vesk.drv %s, %x after %eps : i8
+      %v = vesk.prb %s : i8
+      vesk.yield
+    }
+    %w = comb.add %x, %x : i8
+    %d = vesk.prb %s : i8
+    vesk.halt %d : i8
+  }
+  vesk.final {
+  }
+}
