@@ -271,13 +271,6 @@ OpFoldResult BitcastOp::fold(FoldAdaptor) {
 // Arrays
 //===----------------------------------------------------------------------===//
 
-static std::optional<uint64_t> getConstantIndex(Value index) {
-  APInt value;
-  if (matchPattern(index, m_ConstantInt(&value)))
-    return value.getZExtValue();
-  return std::nullopt;
-}
-
 LogicalResult ArrayGetOp::inferReturnTypes(
     MLIRContext *, std::optional<Location> loc, ValueRange operands,
     DictionaryAttr, OpaqueProperties, RegionRange,
@@ -300,12 +293,8 @@ LogicalResult ArraySliceOp::verify() {
     return emitOpError("slice of ")
            << result.getNumElements() << " elements reaches past the end of "
            << input.getNumElements() << " elements";
-  if (auto low = getConstantIndex(getLowIndex()))
-    if (*low + result.getNumElements() > input.getNumElements())
-      return emitOpError("slice from index ")
-             << *low << " of " << result.getNumElements()
-             << " elements reaches past the end of " << input.getNumElements()
-             << " elements";
+  // A constant low index past the end is not an error: see the projections
+  // in the vesk dialect.
   return success();
 }
 

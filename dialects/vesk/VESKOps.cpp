@@ -112,13 +112,10 @@ void DelayOp::print(OpAsmPrinter &p) {
 // Projections
 //===----------------------------------------------------------------------===//
 
-static std::optional<uint64_t> getConstantIndex(Value index) {
-  APInt value;
-  if (matchPattern(index, m_ConstantInt(&value)))
-    return value.getZExtValue();
-  return std::nullopt;
-}
-
+// The verifiers below check types only. An index operand is a value like any
+// other: a pass may turn a dynamic index into a constant one that lies past
+// the end (in a branch that never runs, or a loop iteration that only the
+// unrolled copy makes explicit), and that IR is as valid as before.
 static Type nested(Value ref) {
   return cast<RefType>(ref.getType()).getNestedType();
 }
@@ -130,11 +127,6 @@ LogicalResult SigExtractOp::verify() {
     return emitOpError("extracting ")
            << outWidth << " bits reaches past the end of the " << inWidth
            << "-bit signal";
-  if (auto low = getConstantIndex(getLowBit()))
-    if (*low + outWidth > inWidth)
-      return emitOpError("extracting ")
-             << outWidth << " bits from bit " << *low
-             << " reaches past the end of the " << inWidth << "-bit signal";
   return success();
 }
 
@@ -149,11 +141,6 @@ LogicalResult SigArrayGetOp::verify() {
   if (nested(getResult()) != array.getElementType())
     return emitOpError("result must reference the element type ")
            << array.getElementType();
-  if (auto index = getConstantIndex(getIndex()))
-    if (*index >= array.getNumElements())
-      return emitOpError("index ")
-             << *index << " reaches past the end of "
-             << array.getNumElements() << " elements";
   return success();
 }
 
@@ -168,12 +155,6 @@ LogicalResult SigArraySliceOp::verify() {
     return emitOpError("slice of ")
            << result.getNumElements() << " elements reaches past the end of "
            << input.getNumElements() << " elements";
-  if (auto low = getConstantIndex(getLowIndex()))
-    if (*low + result.getNumElements() > input.getNumElements())
-      return emitOpError("slice from index ")
-             << *low << " of " << result.getNumElements()
-             << " elements reaches past the end of " << input.getNumElements()
-             << " elements";
   return success();
 }
 
@@ -271,7 +252,9 @@ struct InlineSideEffectFreeCombinational
     if (!llvm::hasSingleElement(body))
       return failure();
     Block &block = body.front();
-    if (!block.mightHaveTerminator())
+    // Nothing passes values into the entry block, so arguments there have no
+    // replacement; leave such a region alone rather than drop their uses.
+    if (block.getNumArguments() != 0 || !block.mightHaveTerminator())
       return failure();
     auto yield = dyn_cast<YieldOp>(block.getTerminator());
     if (!yield)

@@ -85,6 +85,16 @@ private:
 
 } // namespace
 
+/// Whether `width` bits from a static `offset` lie inside the signal. A
+/// constant low bit may put a slice partly past the end; those bits do not
+/// exist, and no extract of the promoted value could read them.
+static bool fitsInSignal(const Offset &offset, int64_t width,
+                         int64_t signalWidth) {
+  return !offset.isStatic() ||
+         offset.lowest + static_cast<uint64_t>(width) <=
+             static_cast<uint64_t>(signalWidth);
+}
+
 bool SigPromoter::computeIntervals() {
   int64_t signalWidth = hw::getBitWidth(signal.getInit().getType());
   if (signalWidth <= 0)
@@ -101,7 +111,7 @@ bool SigPromoter::computeIntervals() {
 
     if (auto probe = dyn_cast<ProbeOp>(op)) {
       int64_t width = hw::getBitWidth(probe.getType());
-      if (width <= 0)
+      if (width <= 0 || !fitsInSignal(offset, width, signalWidth))
         return false;
       probeIntervals.push_back({offset, width, probe.getResult(), {}});
       users.push_back(op);
@@ -115,7 +125,7 @@ bool SigPromoter::computeIntervals() {
       if (!time)
         return false;
       int64_t width = hw::getBitWidth(drive.getValue().getType());
-      if (width <= 0)
+      if (width <= 0 || !fitsInSignal(offset, width, signalWidth))
         return false;
       driveIntervals.push_back(
           {offset, width, drive.getValue(), time.getValue()});

@@ -119,32 +119,6 @@ hw.module @extract_past_end(%a: i8) {
 
 // -----
 
-hw.module @slice_past_end(%a: !hw.array<4xi8>) {
-  %c3 = hw.constant 3 : i2
-  // expected-error @below {{'hw.array_slice' op slice from index 3 of 2 elements reaches past the end of 4 elements}}
-  %0 = hw.array_slice %a[%c3] : (!hw.array<4xi8>, i2) -> !hw.array<2xi8>
-}
-
-// -----
-
-hw.module @sig_extract_past_end(%a: i8) {
-  %s = vesk.sig %a : i8
-  %c6 = hw.constant 6 : i3
-  // expected-error @below {{'vesk.sig.extract' op extracting 4 bits from bit 6 reaches past the end of the 8-bit signal}}
-  %0 = vesk.sig.extract %s from %c6 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
-}
-
-// -----
-
-hw.module @sig_slice_past_end(%a: !hw.array<4xi8>) {
-  %s = vesk.sig %a : !hw.array<4xi8>
-  %c3 = hw.constant 3 : i2
-  // expected-error @below {{'vesk.sig.array_slice' op slice from index 3 of 2 elements reaches past the end of 4 elements}}
-  %0 = vesk.sig.array_slice %s[%c3] : (!vesk.ref<!hw.array<4xi8>>, i2) -> !vesk.ref<!hw.array<2xi8>>
-}
-
-// -----
-
 hw.module @concat_width(%a: i4, %b: i4) {
   // expected-error @below {{'comb.concat' op result width 9 does not match the sum of the operand widths 8}}
   %0 = "comb.concat"(%a, %b) : (i4, i4) -> i9

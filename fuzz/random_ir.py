@@ -1,0 +1,1024 @@
+#!/usr/bin/env python3
+"""Seeded generator of random, valid behavioural Korvel IR.
+
+Every module it writes parses and verifies: the code inside procedural
+regions is built from structured statements (straight-line ops, if/else
+diamonds, scf.if, counted loops, waits), so SSA dominance holds by
+construction: values defined inside a branch or a loop body go out of scope
+at the merge or the exit unless they are passed as block arguments.
+
+The generator deliberately mixes the shapes the passes accept with the
+shapes they refuse: processes with several waits, waits with delays and
+destination operands, values live across waits, halts, counted loops of
+every predicate, step and bound (including endless ones), loops with two
+exits or two latches, nested loops, projections of every kind inside and
+outside processes, drives with every delay and with or without enable,
+module-level calls and scf.if, vesk.final, and functions with one or
+several blocks.
+
+A module belongs to one bucket:
+  "valid"     every pass and the pipeline must succeed;
+  "recursive" it calls a recursive function, so call inlining (alone and in
+              the pipeline) must fail with a diagnostic, and every other pass
+              must succeed.
+
+  random_ir.py --seed S --count N [--out FILE]
+"""
+import argparse
+import random
+
+INT_TYPES = ["i1", "i4", "i8"]
+ARRAY = "!hw.array<4xi8>"
+SLICE = "!hw.array<2xi8>"
+STRUCT = "!hw.struct<a: i1, b: i8>"
+UNION = "!hw.union<a: i1, b: i8>"
+SIGNAL_TYPES = INT_TYPES + [ARRAY, STRUCT, UNION, "f32"]
+VALUE_TYPES = INT_TYPES + ["i2", "i3", "i32", ARRAY, SLICE, STRUCT, UNION]
+WIDTH = {"i1": 1, "i2": 2, "i3": 3, "i4": 4, "i8": 8, "i32": 32}
+INDEX = {ARRAY: "i2", "i8": "i3", "i4": "i2"}
+PREDICATES = ["eq", "ne", "slt", "sle", "sgt", "sge", "ult", "ule", "ugt", "uge"]
+
+
+def is_int(t):
+    return t in WIDTH
+
+
+def fits(value, ty):
+    w = WIDTH[ty]
+    return -(1 << (w - 1)) <= value < (1 << w)
+
+
+class Block:
+    def __init__(self, name, args=()):
+        self.name = name
+        self.args = list(args)
+        self.ops = []
+        self.term = None
+
+    def text(self, entry, indent):
+        out = []
+        pad = " " * indent
+        if not entry:
+            if self.args:
+                args = ", ".join(f"{n}: {t}" for n, t in self.args)
+                out.append(" " * (indent - 2) + f"{self.name}({args}):")
+            else:
+                out.append(" " * (indent - 2) + f"{self.name}:")
+        for op in self.ops + [self.term]:
+            for line in op.split("\n"):
+                out.append(pad + line)
+        return out
+
+
+def region_text(blocks, indent):
+    out = []
+    for i, b in enumerate(blocks):
+        out += b.text(i == 0, indent)
+    return "\n".join(out)
+
+
+def succ(name, vals):
+    """A successor with its operands, as cf.br and vesk.wait spell it."""
+    if not vals:
+        return name
+    return f"{name}({', '.join(v for v, _ in vals)} : {', '.join(t for _, t in vals)})"
+
+
+class Region:
+    """One procedural region being filled with structured statements.
+
+    kind: "process", "comb", "final", "func" (cf allowed) or "scf" and
+    "modscf" (single block, no cf)."""
+
+    def __init__(self, gen, kind, scope, signals, results=(), outer=None):
+        self.g = gen
+        self.kind = kind
+        self.scope = list(scope)
+        self.signals = list(signals)
+        self.results = list(results)
+        self.blocks = [Block("^entry")]
+        self.cur = self.blocks[0]
+        self.outer = outer
+        self.loop_depth = 0
+        self.pure = False  # only side-effect-free code (no probes, drives, calls)
+        self.counted = False  # loops of the shape loop unrolling accepts
+
+    # -- helpers ---------------------------------------------------------
+    @property
+    def r(self):
+        return self.g.rng
+
+    def cf(self):
+        return self.kind in ("process", "comb", "final", "func")
+
+    def emit(self, line):
+        self.cur.ops.append(line)
+
+    def new_block(self, args=()):
+        b = Block(self.g.block(), args)
+        self.blocks.append(b)
+        return b
+
+    def const(self, ty, value=None):
+        name = self.g.val()
+        if value is None:
+            value = self.r.choice([0, 1, 2, 3, 5, 7, -1, 85, 170])
+        if ty == "i1":
+            self.emit(f"{name} = hw.constant {'true' if value & 1 else 'false'}")
+        elif is_int(ty):
+            if not fits(value, ty):
+                value &= (1 << WIDTH[ty]) - 1
+            self.emit(f"{name} = hw.constant {value} : {ty}")
+        elif ty == ARRAY:
+            e = [self.pick("i8") for _ in range(4)]
+            self.emit(f"{name} = hw.array_create {', '.join(e)} : i8")
+        elif ty == SLICE:
+            e = [self.pick("i8") for _ in range(2)]
+            self.emit(f"{name} = hw.array_create {', '.join(e)} : i8")
+        elif ty == STRUCT:
+            a, b = self.pick("i1"), self.pick("i8")
+            self.emit(f"{name} = hw.struct_create ({a}, {b}) : {STRUCT}")
+        elif ty == UNION:
+            f = self.r.choice(["a", "b"])
+            v = self.pick("i1" if f == "a" else "i8")
+            self.emit(f'{name} = hw.union_create "{f}", {v} : {UNION}')
+        elif ty == "f32":
+            self.emit(f"{name} = arith.constant {self.r.choice(['0.0', '1.5'])} : f32")
+        elif ty == "!vesk.time":
+            self.emit(f"{name} = vesk.constant_time {self.g.time_attr()}")
+        else:
+            raise ValueError(ty)
+        self.scope.append((name, ty))
+        self.g.consts.add(name)
+        return name
+
+    def index(self, ty, limit):
+        """An index operand: a constant below `limit`, or a value that is
+        not a constant (the verifiers check constant indices)."""
+        dyn = [n for n, t in self.scope + (self.outer or []) if t == ty and n not in self.g.consts]
+        if dyn and self.r.random() < 0.3:
+            return self.r.choice(dyn)
+        top = 1 << WIDTH[ty]
+        if self.g.past_end and limit < top and self.r.random() < self.g.past_end:
+            # a constant index past the end: valid, if never in range
+            return self.const(ty, self.r.randrange(limit, top))
+        return self.const(ty, self.r.randrange(limit))
+
+    def pick(self, ty, fresh=0.15):
+        cands = [n for n, t in self.scope if t == ty]
+        if self.outer is not None:
+            cands += [n for n, t in self.outer if t == ty]
+        if cands and self.r.random() > fresh:
+            return self.r.choice(cands)
+        return self.const(ty)
+
+    def time(self):
+        if self.kind in ("func", "func_scf"):
+            return self.const("!vesk.time")
+        return self.r.choice(self.g.times)
+
+    def define(self, ty, text):
+        name = self.g.val()
+        self.emit(f"{name} = {text}")
+        self.scope.append((name, ty))
+        return name
+
+    def mark(self):
+        return len(self.scope), len(self.signals)
+
+    def restore(self, m):
+        del self.scope[m[0]:]
+        del self.signals[m[1]:]
+
+    # -- straight-line statements -----------------------------------------
+    def op(self):
+        r = self.r
+        ty = r.choice(VALUE_TYPES + INT_TYPES * 2)
+        if is_int(ty):
+            k = r.randrange(10)
+            if k < 4:
+                o = r.choice(["add", "and", "or", "xor"])
+                n = r.choice([1, 2, 2, 3])
+                bin_ = "bin " if r.random() < 0.2 else ""
+                args = ", ".join(self.pick(ty) for _ in range(n))
+                return self.define(ty, f"comb.{o} {bin_}{args} : {ty}")
+            if k == 4:
+                o = r.choice(["shl", "shru"])
+                return self.define(ty, f"comb.{o} {self.pick(ty)}, {self.pick(ty)} : {ty}")
+            if k == 5:
+                return self.define(ty, f"comb.mux {self.pick('i1')}, {self.pick(ty)}, {self.pick(ty)} : {ty}")
+            if k == 6:
+                t = r.choice(INT_TYPES + ["i32"])
+                p = r.choice(PREDICATES)
+                return self.define("i1", f"comb.icmp {p} {self.pick(t)}, {self.pick(t)} : {t}")
+            if k == 7:
+                wider = [t for t in WIDTH if WIDTH[t] > WIDTH[ty]]
+                if wider:
+                    src = r.choice(wider)
+                    lo = r.randrange(WIDTH[src] - WIDTH[ty] + 1)
+                    return self.define(ty, f"comb.extract {self.pick(src)} from {lo} : ({src}) -> {ty}")
+            if k == 8 and ty in ("i2", "i4", "i8"):
+                half = {"i2": "i1", "i4": "i2", "i8": "i4"}[ty]
+                return self.define(ty, f"comb.concat {self.pick(half)}, {self.pick(half)} : {half}, {half}")
+            if k == 9 and ty == "i8":
+                src = r.choice([ARRAY, STRUCT, UNION])
+                if src == ARRAY:
+                    return self.define("i8", f"hw.array_get {self.pick(ARRAY)}[{self.pick('i2')}] : {ARRAY}, i2")
+                if src == STRUCT:
+                    return self.define("i8", f'hw.struct_extract {self.pick(STRUCT)}["b"] : {STRUCT}')
+                return self.define("i8", f'hw.union_extract {self.pick(UNION)}["b"] : {UNION}')
+            if k == 9 and ty == "i1":
+                return self.define("i1", f'hw.struct_extract {self.pick(STRUCT)}["a"] : {STRUCT}')
+            if k == 9 and ty == "i4" and r.random() < 0.5:
+                return self.define(ty, f"vesk.delay {self.pick(ty)} by {self.g.time_attr()} : {ty}")
+            return self.define(ty, f"comb.xor {self.pick(ty)}, {self.pick(ty)} : {ty}")
+        k = r.randrange(4)
+        if k == 0:
+            return self.define(ty, f"comb.mux {self.pick('i1')}, {self.pick(ty)}, {self.pick(ty)} : {ty}")
+        if ty == ARRAY and k == 1:
+            return self.define(ty, f"hw.array_inject {self.pick(ARRAY)}[{self.pick('i2')}], {self.pick('i8')} : {ARRAY}, i2")
+        if ty == ARRAY and k == 2:
+            return self.define(ty, f"hw.array_concat {self.pick(SLICE)}, {self.pick(SLICE)} : {SLICE}, {SLICE}")
+        if ty == SLICE and k >= 1:
+            return self.define(ty, f"hw.array_slice {self.pick(ARRAY)}[{self.index('i2', 3)}] : ({ARRAY}, i2) -> {SLICE}")
+        if ty == STRUCT and k >= 1:
+            f = r.choice(["a", "b"])
+            v = self.pick("i1" if f == "a" else "i8")
+            return self.define(ty, f'hw.struct_inject {self.pick(STRUCT)}["{f}"], {v} : {STRUCT}')
+        if ty == ARRAY and k == 3:
+            return self.define(ty, f"hw.bitcast {self.pick('i32')} : (i32) -> {ARRAY}")
+        return self.const(ty)
+
+    def probe(self):
+        if not self.signals:
+            return self.op()
+        s, t = self.r.choice(self.signals)
+        return self.define(t, f"vesk.prb {s} : {t}")
+
+    def drive(self):
+        if not self.signals:
+            return self.op()
+        s, t = self.r.choice(self.signals)
+        v = self.pick(t)
+        en = f" if {self.pick('i1')}" if self.r.random() < 0.3 else ""
+        self.emit(f"vesk.drv {s}, {v} after {self.time()}{en} : {t}")
+
+    def projection(self):
+        """A projection of a signal made inside this region."""
+        ref = self.g.projection(self, self.signals)
+        if ref:
+            self.signals.append(ref)
+
+    def call(self, fn=None):
+        fns = self.g.callables
+        if not fns:
+            return self.op()
+        name, args, res = fn or self.r.choice(fns)
+        ops = []
+        for t in args:
+            if t.startswith("!vesk.ref"):
+                refs = [s for s, st in self.signals if f"!vesk.ref<{st}>" == t]
+                if not refs:
+                    return self.op()
+                ops.append(self.r.choice(refs))
+            else:
+                ops.append(self.pick(t))
+        sig = f"({', '.join(args)}) -> {self.g.restype(res)}"
+        call = f"func.call @{name}({', '.join(ops)}) : {sig}"
+        self.multi(res, call)
+
+    def multi(self, types, text):
+        if not types:
+            self.emit(text)
+            return
+        name = self.g.val()
+        if len(types) == 1:
+            self.emit(f"{name} = {text}")
+            self.scope.append((name, types[0]))
+        else:
+            self.emit(f"{name}:{len(types)} = {text}")
+            for i, t in enumerate(types):
+                self.scope.append((f"{name}#{i}", t))
+
+    # -- structured statements --------------------------------------------
+    def stmts(self, n, depth):
+        for _ in range(n):
+            self.stmt(depth)
+
+    def stmt(self, depth):
+        r = self.r
+        choices = [("op", 6)] if self.pure else [("op", 6), ("probe", 3), ("drive", 3), ("proj", 1), ("call", 1)]
+        if depth < 3:
+            choices.append(("scfif", 1))
+            if self.cf():
+                choices += [("if", 2), ("loop", 2 if self.loop_depth < 2 else 0)]
+        if self.kind == "process":
+            choices.append(("wait", 2))
+        total = sum(w for _, w in choices)
+        x = r.uniform(0, total)
+        for kind, w in choices:
+            x -= w
+            if x <= 0:
+                break
+        getattr(self, "s_" + kind)(depth)
+
+    def s_op(self, depth):
+        self.op()
+
+    def s_probe(self, depth):
+        self.probe()
+
+    def s_drive(self, depth):
+        self.drive()
+
+    def s_proj(self, depth):
+        self.projection()
+
+    def s_call(self, depth):
+        self.call()
+
+    def s_wait(self, depth):
+        self.wait(self.new_block(self.rand_args()))
+
+    def rand_args(self):
+        return [(self.g.val(), self.r.choice(VALUE_TYPES)) for _ in range(self.r.choice([0, 0, 0, 1, 2]))]
+
+    def wait(self, dest, back=False):
+        """Ends the current block with a wait and continues in `dest`."""
+        r = self.r
+        parts = []
+        if self.results:
+            ys = [self.pick(t) for t in self.results]
+            parts.append(f"yield ({', '.join(ys)} : {', '.join(self.results)}), ")
+        if r.random() < 0.2:
+            parts.append(f"delay {self.time()}, ")
+        if r.random() < 0.85:
+            cands = [(n, t) for n, t in self.scope if not t.startswith("!")]
+            obs = r.sample(cands, min(len(cands), r.randrange(1, 4))) if cands else []
+            if obs:
+                parts.append(f"({', '.join(n for n, _ in obs)} : {', '.join(t for _, t in obs)}), ")
+        vals = [(self.pick(t), t) for _, t in dest.args]
+        self.cur.term = "vesk.wait " + "".join(parts) + succ(dest.name, vals)
+        self.cur = dest
+        if not back:
+            self.scope += dest.args
+
+    def s_if(self, depth):
+        r = self.r
+        c = self.pick("i1", fresh=0.1)
+        merge = self.new_block([(self.g.val(), r.choice(VALUE_TYPES)) for _ in range(r.choice([0, 1, 1, 2]))])
+        shape = r.choice(["diamond", "diamond", "onearm", "same"])
+        start = self.mark()
+        if shape == "same":
+            a = [(self.pick(t), t) for _, t in merge.args]
+            b = [(self.pick(t), t) for _, t in merge.args]
+            self.cur.term = f"cf.cond_br {c}, {succ(merge.name, a)}, {succ(merge.name, b)}"
+        else:
+            tb = self.new_block()
+            fb = self.new_block() if shape == "diamond" else None
+            if fb is None:
+                direct = [(self.pick(t), t) for _, t in merge.args]
+                edges = [succ(tb.name, []), succ(merge.name, direct)]
+                if r.random() < 0.5:
+                    edges.reverse()
+                self.cur.term = f"cf.cond_br {c}, {edges[0]}, {edges[1]}"
+            else:
+                self.cur.term = f"cf.cond_br {c}, {tb.name}, {fb.name}"
+            for b in [tb, fb]:
+                if b is None:
+                    continue
+                self.cur = b
+                self.stmts(r.randrange(0, 4), depth + 1)
+                vals = [(self.pick(t), t) for _, t in merge.args]
+                self.cur.term = f"cf.br {succ(merge.name, vals)}"
+                self.restore(start)
+        # keep block order readable: merge after the arms
+        self.blocks.remove(merge)
+        self.blocks.append(merge)
+        self.cur = merge
+        self.scope += merge.args
+
+    def s_scfif(self, depth):
+        r = self.r
+        c = self.pick("i1", fresh=0.1)
+        types = [r.choice(VALUE_TYPES) for _ in range(r.choice([0, 1, 1, 2]))]
+        arms = []
+        for _ in range(2 if types or r.random() < 0.5 else 1):
+            sub = Region(self.g, "scf", self.scope, self.signals, outer=self.outer)
+            sub.kind = "func_scf" if self.kind in ("func", "func_scf") else "scf"
+            sub.stmts(r.randrange(0, 4), depth + 1)
+            ys = [sub.pick(t) for t in types]
+            sub.cur.term = f"scf.yield {', '.join(ys)} : {', '.join(types)}" if types else "scf.yield"
+            arms.append(region_text(sub.blocks, 2))
+        head = f"scf.if {c}" + (f" -> ({', '.join(types)})" if types else "")
+        text = head + " {\n" + arms[0] + "\n}"
+        if len(arms) > 1:
+            text += " else {\n" + arms[1] + "\n}"
+        self.multi(types, text)
+
+    def s_loop(self, depth):
+        """A counted loop of a random kind; the exit keeps the header's args."""
+        r = self.r
+        self.loop_depth += 1
+        shape = r.choice(["top", "top", "top", "bottom", "twoexit", "twolatch"])
+        pred = r.choice(["ult", "ult", "slt", "eq", "ne", "ule", "sle", "ugt"])
+        bound = r.choice([0, 1, 3, 4, 8, 8, 1024, -3])
+        ity = "i32" if bound == 1024 or r.random() < 0.4 else r.choice(["i4", "i8"])
+        init = r.choice([0, 0, 0, 1, bound])
+        step = r.choice([1, 1, 1, 1, 2, 0, -1])
+        swap = r.random() < 0.1
+        ntrue = r.random() < 0.15  # exit on the true edge
+        if self.counted and r.random() < 0.8:
+            shape, pred, init, step, swap, ntrue = "top", r.choice(["ult", "slt"]), 0, 1, False, False
+            bound = r.choice([0, 1, 2, 3, 4, 8])
+            ity = r.choice(["i4", "i8", "i32"])
+        carried = [r.choice(VALUE_TYPES) for _ in range(r.choice([0, 1, 1, 2]))]
+        init_v = self.const(ity, init)
+        bound_v = self.const(ity, bound)
+        step_v = self.const(ity, step)
+        start = self.mark()
+        iv = self.g.val()
+        head = self.new_block([(iv, ity)] + [(self.g.val(), t) for t in carried])
+        exit_ = self.new_block()
+        entry_vals = [(init_v, ity)] + [(self.pick(t), t) for t in carried]
+        self.cur.term = f"cf.br {succ(head.name, entry_vals)}"
+        self.cur = head
+        self.scope += head.args
+
+        def test(value):
+            a, b = (bound_v, value) if swap else (value, bound_v)
+            return self.define("i1", f"comb.icmp {pred} {a}, {b} : {ity}")
+
+        def latch_vals():
+            nxt = self.define(ity, f"comb.add {iv}, {step_v} : {ity}")
+            return [(nxt, ity)] + [(self.pick(t), t) for t in carried]
+
+        if shape == "bottom":
+            self.stmts(r.randrange(1, 4), depth + 1)
+            vals = latch_vals()
+            c = test(vals[0][0])
+            edges = [succ(head.name, vals), exit_.name]
+            if ntrue:
+                edges.reverse()
+            self.cur.term = f"cf.cond_br {c}, {edges[0]}, {edges[1]}"
+        else:
+            body = self.new_block()
+            c = test(iv)
+            edges = [body.name, exit_.name]
+            if ntrue:
+                edges.reverse()
+            self.cur.term = f"cf.cond_br {c}, {edges[0]}, {edges[1]}"
+            self.cur = body
+            self.stmts(r.randrange(1, 4), depth + 1)
+            if shape == "twoexit":
+                cont = self.new_block()
+                self.cur.term = f"cf.cond_br {self.pick('i1')}, {exit_.name}, {cont.name}"
+                self.cur = cont
+                self.stmts(r.randrange(0, 2), depth + 1)
+            if shape == "twolatch":
+                a = self.new_block()
+                b = self.new_block()
+                self.cur.term = f"cf.cond_br {self.pick('i1')}, {a.name}, {b.name}"
+                mark = self.mark()
+                for blk in (a, b):
+                    self.cur = blk
+                    self.cur.term = f"cf.br {succ(head.name, latch_vals())}"
+                    self.restore(mark)
+            else:
+                self.cur.term = f"cf.br {succ(head.name, latch_vals())}"
+        self.restore(start)
+        self.scope += head.args
+        self.blocks.remove(exit_)
+        self.blocks.append(exit_)
+        self.cur = exit_
+        self.loop_depth -= 1
+
+
+class Generator:
+    def __init__(self, seed, past_end=0.0):
+        self.rng = random.Random(seed)
+        self.past_end = past_end
+        self.n = 0
+        self.nb = 0
+        self.consts = set()
+        self.force_call = False
+
+    def val(self):
+        self.n += 1
+        return f"%v{self.n}"
+
+    def block(self):
+        self.nb += 1
+        return f"^bb{self.nb}"
+
+    def time_attr(self):
+        return self.rng.choice(["#vesk.time<0ns, 0d, 1e>", "#vesk.time<0ns, 1d, 0e>",
+                                "#vesk.time<1ns, 0d, 0e>", "#vesk.time<0ns, 0d, 0e>",
+                                "#vesk.time<2ns, 1d, 3e>"])
+
+    @staticmethod
+    def restype(res):
+        if len(res) == 1:
+            return res[0]
+        return f"({', '.join(res)})"
+
+    def projection(self, region, signals):
+        """Emits a random projection of one of `signals` into `region`."""
+        r = self.rng
+        opts = [(s, t) for s, t in signals if t in (ARRAY, STRUCT, UNION, "i8", "i4")]
+        if not opts:
+            return None
+        s, t = r.choice(opts)
+        if t in ("i8", "i4"):
+            w = r.choice([1, 2, 4] if t == "i8" else [1, 2])
+            it = INDEX[t]
+            idx = region.index(it, WIDTH[t] - w + 1)
+            res = f"i{w}"
+            name = region.define(f"!vesk.ref<{res}>",
+                                 f"vesk.sig.extract {s} from {idx} : (!vesk.ref<{t}>, {it}) -> !vesk.ref<{res}>")
+            return name, res
+        if t == ARRAY:
+            if r.random() < 0.7:
+                idx = region.index("i2", 4)
+                name = region.define("!vesk.ref<i8>", f"vesk.sig.array_get {s}[{idx}] : (!vesk.ref<{ARRAY}>, i2) -> !vesk.ref<i8>")
+                return name, "i8"
+            idx = region.index("i2", 3)
+            name = region.define(f"!vesk.ref<{SLICE}>", f"vesk.sig.array_slice {s}[{idx}] : (!vesk.ref<{ARRAY}>, i2) -> !vesk.ref<{SLICE}>")
+            return name, SLICE
+        f = r.choice(["a", "b"])
+        name = region.define(f"!vesk.ref<{'i1' if f == 'a' else 'i8'}>",
+                             f'vesk.sig.struct_extract {s}["{f}"] : !vesk.ref<{t}>')
+        return name, "i1" if f == "a" else "i8"
+
+    # -- functions -----------------------------------------------------------
+    def functions(self, index, recursive):
+        r = self.rng
+        self.callables = []
+        out = []
+        for k in range(r.randrange(0, 4)):
+            name = f"f{index}_{k}"
+            args = [r.choice(INT_TYPES + [ARRAY, STRUCT]) for _ in range(r.randrange(1, 4))]
+            if r.random() < 0.2:
+                args.append("!vesk.ref<i8>")
+            res = [r.choice(INT_TYPES + [STRUCT]) for _ in range(r.choice([0, 1, 1, 1, 2]))]
+            out.append(self.function(name, args, res))
+            self.callables.append((name, args, res))
+        if r.random() < 0.3:
+            name = f"ext{index}"
+            out.append(f"func.func private @{name}(i8) -> i8")
+            self.callables.append((name, ["i8"], ["i8"]))
+        if recursive:
+            out += self.recursive(index)
+        return out
+
+    def function(self, name, args, res, self_call=None):
+        params = [(self.val(), t) for t in args]
+        reg = Region(self, "func", [(n, t) for n, t in params if not t.startswith("!vesk.ref")],
+                     [(n, t[len("!vesk.ref<"):-1]) for n, t in params if t.startswith("!vesk.ref")])
+        reg.stmts(self.rng.randrange(1, 6), 0)
+        if self_call:
+            # the recursion sits in a branch, as real recursive code would
+            tb, mb = reg.new_block(), reg.new_block()
+            reg.cur.term = f"cf.cond_br {reg.pick('i1')}, {tb.name}, {mb.name}"
+            reg.cur = tb
+            m = reg.mark()
+            callee, cargs, cres = self_call
+            ops = [reg.pick(t) for t in cargs]
+            reg.multi(cres, f"func.call @{callee}({', '.join(ops)}) : ({', '.join(cargs)}) -> {self.restype(cres)}")
+            reg.cur.term = f"cf.br {mb.name}"
+            reg.restore(m)
+            reg.cur = mb
+        ys = [reg.pick(t) for t in res]
+        reg.cur.term = f"return {', '.join(ys)} : {', '.join(res)}" if res else "return"
+        sig = ", ".join(f"{n}: {t}" for n, t in params)
+        rt = f" -> {self.restype(res)}" if res else ""
+        return f"func.func @{name}({sig}){rt} {{\n{region_text(reg.blocks, 2)}\n}}"
+
+    def recursive(self, index):
+        r = self.rng
+        saved = self.callables
+        self.callables = []
+        a, b = f"rec{index}_a", f"rec{index}_b"
+        if r.random() < 0.5:
+            fns = [self.function(a, ["i8"], ["i8"], self_call=(a, ["i8"], ["i8"]))]
+        else:
+            fns = [self.function(a, ["i8"], ["i8"], self_call=(b, ["i8"], ["i8"])),
+                   self.function(b, ["i8"], ["i8"], self_call=(a, ["i8"], ["i8"]))]
+        self.callables = saved + [(a, ["i8"], ["i8"])]
+        self.force_call = True
+        return fns
+
+    # -- modules ---------------------------------------------------------------
+    def module(self, name):
+        r = self.rng
+        ports = [(f"%p{i}", r.choice(SIGNAL_TYPES[:-1] + ["i2", "i3"])) for i in range(r.randrange(1, 6))]
+        top = Region(self, "module", ports, [])
+        # epsilon, delta and 1ns, the delays front ends write
+        self.times = [top.define("!vesk.time", f"vesk.constant_time {attr}")
+                      for attr in ["#vesk.time<0ns, 0d, 1e>", "#vesk.time<0ns, 1d, 0e>",
+                                   "#vesk.time<1ns, 0d, 0e>"]]
+        sigs = []
+        for i in range(r.randrange(2, 8)):
+            t = r.choice(SIGNAL_TYPES)
+            init = top.pick(t, fresh=0.7) if t != "f32" else top.const("f32")
+            s = top.define(f"!vesk.ref<{t}>", f'vesk.sig name "s{i}" {init} : {t}'
+                           if r.random() < 0.7 else f"vesk.sig {init} : {t}")
+            sigs.append((s, t))
+        top.signals = list(sigs)
+        for _ in range(r.randrange(0, 4)):
+            top.projection()
+        # module-level drives and probes
+        for _ in range(r.randrange(0, 5)):
+            top.drive()
+        for _ in range(r.randrange(0, 4)):
+            top.probe()
+        outer = top.scope  # values visible inside procedural regions
+        for _ in range(r.randrange(1, 5)):
+            kind = r.choice(["comb_proc", "comb_proc", "clocked", "clocked", "hoisted", "hoisted",
+                             "multiwait", "halt",
+                             "delay", "combinational", "combinational", "pure", "pure", "final",
+                             "modcall", "modscf", "process"])
+            getattr(self, "m_" + kind)(top, outer)
+        if self.force_call:
+            # make sure the recursion is reached from this module
+            self.force_call = False
+            res = self.callables[-1][2]
+            reg = Region(self, "comb", [], top.signals, res, outer=top.scope)
+            reg.call(self.callables[-1])
+            reg.cur.term = f"vesk.yield {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}"
+            top.multi(res, f"vesk.combinational -> {', '.join(res)} {{\n{region_text(reg.blocks, 2)}\n}}")
+        for _ in range(r.randrange(0, 3)):
+            top.drive()
+        outs = []
+        for _ in range(r.randrange(0, 3)):
+            t = r.choice(INT_TYPES + [STRUCT])
+            outs.append((top.pick(t, fresh=0.05), t))
+        for _ in range(r.randrange(0, 2)):
+            top.probe()
+        body = "\n".join("  " + line for op in top.cur.ops for line in op.split("\n"))
+        pl = ", ".join(f"{n}: {t}" for n, t in ports)
+        if outs:
+            head = f"hw.module @{name}({pl}) -> ({', '.join(t for _, t in outs)}) {{"
+            tail = f"  hw.output {', '.join(n for n, _ in outs)} : {', '.join(t for _, t in outs)}\n}}"
+        else:
+            head = f"hw.module @{name}({pl}) {{"
+            tail = "}"
+        return head + "\n" + body + "\n" + tail
+
+    def results(self):
+        return [self.rng.choice(INT_TYPES + [STRUCT]) for _ in range(self.rng.choice([0, 0, 1, 2]))]
+
+    def proc(self, top, outer, results, body_fn, kind="process"):
+        reg = Region(self, kind, [], top.signals, results, outer=outer)
+        body_fn(reg)
+        return region_text(reg.blocks, 2)
+
+    def emit_proc(self, top, results, text, op="vesk.process"):
+        head = op + (f" -> {', '.join(results)}" if results else "")
+        top.multi(results, head + " {\n" + text + "\n}")
+
+    def m_comb_proc(self, top, outer):
+        """Combinational process: probe, compute, drive, wait on the probes."""
+        r = self.rng
+        res = self.results()
+
+        def body(reg):
+            loop = reg.new_block()
+            reg.cur.term = f"cf.br {loop.name}"
+            reg.cur = loop
+            probes = [reg.probe() for _ in range(r.randrange(1, 4))]
+            reg.kind = "comb"  # no waits inside the body
+            reg.stmts(r.randrange(1, 6), 1)
+            reg.kind = "process"
+            parts = ""
+            if res:
+                parts = f"yield ({', '.join(reg.pick(t) for t in res)} : {', '.join(res)}), "
+            obs = [(n, t) for n, t in reg.scope if not t.startswith("!")]
+            if r.random() < 0.6:
+                # everything it probed: the sensitivity process lowering wants
+                obs = [(n, t) for n, t in obs if n in probes]
+            else:
+                obs = r.sample(obs, min(len(obs), r.randrange(0, 5)))
+            if obs:
+                parts += f"({', '.join(n for n, _ in obs)} : {', '.join(t for _, t in obs)}), "
+            reg.cur.term = f"vesk.wait {parts}{loop.name}"
+        self.emit_proc(top, res, self.proc(top, outer, res, body))
+
+    def m_clocked(self, top, outer):
+        """A register: edge detection, optional async reset and enable."""
+        r = self.rng
+        i1s = [s for s, t in top.signals if t == "i1"]
+        targets = [(s, t) for s, t in top.signals]
+        if not i1s or not targets:
+            return self.m_comb_proc(top, outer)
+        clk = r.choice(i1s)
+        rst = r.choice(i1s) if r.random() < 0.5 else None
+        en = r.choice(i1s) if r.random() < 0.5 else None
+        rising = r.random() < 0.7
+        low = r.random() < 0.5
+        res = self.results() if r.random() < 0.2 else []
+        qs = r.sample(targets, min(len(targets), r.randrange(1, 3)))
+
+        def body(reg):
+            wait_b, check, event = reg.new_block(), reg.new_block(), reg.new_block()
+            reg.cur.term = f"cf.br {wait_b.name}"
+            reg.cur = wait_b
+            c0 = reg.define("i1", f"vesk.prb {clk} : i1")
+            obs = [c0]
+            if rst:
+                r0 = reg.define("i1", f"vesk.prb {rst} : i1")
+                obs.append(r0)
+            y = ""
+            if res:
+                y = f"yield ({', '.join(reg.pick(t) for t in res)} : {', '.join(res)}), "
+            reg.cur.term = f"vesk.wait {y}({', '.join(obs)} : {', '.join(['i1'] * len(obs))}), {check.name}"
+            reg.cur = check
+            c1 = reg.define("i1", f"vesk.prb {clk} : i1")
+            true = reg.const("i1", 1)
+            if rising:
+                n = reg.define("i1", f"comb.xor {c0}, {true} : i1")
+                edge = reg.define("i1", f"comb.and {n}, {c1} : i1")
+            else:
+                n = reg.define("i1", f"comb.xor {c1}, {true} : i1")
+                edge = reg.define("i1", f"comb.and {c0}, {n} : i1")
+            trig = edge
+            if rst:
+                r1 = reg.define("i1", f"vesk.prb {rst} : i1")
+                if low:
+                    n = reg.define("i1", f"comb.xor {r1}, {true} : i1")
+                    re = reg.define("i1", f"comb.and {r0}, {n} : i1")
+                else:
+                    n = reg.define("i1", f"comb.xor {r0}, {true} : i1")
+                    re = reg.define("i1", f"comb.and {n}, {r1} : i1")
+                trig = reg.define("i1", f"comb.or {edge}, {re} : i1")
+            reg.cur.term = f"cf.cond_br {trig}, {event.name}, {wait_b.name}"
+            reg.cur = event
+            if rst:
+                rv = reg.define("i1", f"vesk.prb {rst} : i1")
+                inr = reg.define("i1", f"comb.xor {rv}, {true} : i1") if low else rv
+                rb, nb = reg.new_block(), reg.new_block()
+                reg.cur.term = f"cf.cond_br {inr}, {rb.name}, {nb.name}"
+                reg.cur = rb
+                m = reg.mark()
+                for q, t in qs:
+                    reg.emit(f"vesk.drv {q}, {reg.pick(t)} after {self.times[1]} : {t}")
+                reg.cur.term = f"cf.br {wait_b.name}"
+                reg.restore(m)
+                reg.cur = nb
+            if en:
+                ev = reg.define("i1", f"vesk.prb {en} : i1")
+                lb = reg.new_block()
+                reg.cur.term = f"cf.cond_br {ev}, {lb.name}, {wait_b.name}"
+                reg.cur = lb
+            reg.kind = "comb"
+            reg.stmts(r.randrange(0, 4), 2)
+            for q, t in qs:
+                d = r.choice([self.times[1]] * 4 + self.times)
+                e = f" if {reg.pick('i1')}" if r.random() < 0.15 else ""
+                reg.emit(f"vesk.drv {q}, {reg.pick(t)} after {d}{e} : {t}")
+            reg.cur.term = f"cf.br {wait_b.name}"
+        self.emit_proc(top, res, self.proc(top, outer, res, body))
+
+    def m_hoisted(self, top, outer):
+        """A register in the form signal hoisting hands to register
+        inference: probes outside, the old clock (and reset) passed to the
+        wait's destination, and the value and enable of each drive yielded
+        by the process and driven outside it. Variants that register
+        inference must refuse come from random delays and extra code."""
+        r = self.rng
+        i1s = [s for s, t in top.signals if t == "i1"]
+        targets = [(s, t) for s, t in top.signals if t != "f32"]
+        if not i1s or not targets:
+            return self.m_clocked(top, outer)
+        clk = top.define("i1", f"vesk.prb {r.choice(i1s)} : i1")
+        rst = top.define("i1", f"vesk.prb {r.choice(i1s)} : i1") if r.random() < 0.5 else None
+        en = top.pick("i1") if r.random() < 0.5 else None
+        for _ in range(r.randrange(0, 3)):
+            top.probe()
+        rising, low, rst_first = r.random() < 0.7, r.random() < 0.5, r.random() < 0.3
+        qs = r.sample(targets, min(len(targets), r.randrange(1, 3)))
+        res = [t for _, t in qs for t in (t, "i1")]
+
+        def body(reg):
+            reg.kind = "comb"
+            reg.pure = r.random() < 0.7
+            reg.counted = True
+            zeros = [reg.pick(t) for _, t in qs]
+            false, true = reg.const("i1", 0), reg.const("i1", 1)
+            idle = [(v, t) for v, (_, t) in zip(zeros, qs) for v, t in ((v, t), (false, "i1"))]
+            wait_b = reg.new_block([(self.val(), t) for t in res])
+            obs = [clk] + ([rst] if rst else [])
+            if rst_first:
+                obs.reverse()
+            check = reg.new_block([(self.val(), "i1") for _ in obs])
+            event = reg.new_block()
+            reg.cur.term = f"cf.br {succ(wait_b.name, idle)}"
+            reg.cur = wait_b
+            ys = ", ".join(n for n, _ in wait_b.args)
+            o = f"({', '.join(obs)} : {', '.join(['i1'] * len(obs))})"
+            delay = f"delay {self.times[2]}, " if r.random() < 0.05 else ""
+            reg.cur.term = f"vesk.wait yield ({ys} : {', '.join(res)}), {delay}{o}, {check.name}{o}"
+            reg.cur = check
+            old = dict(zip(obs, [n for n, _ in check.args]))
+            c0 = old[clk]
+            if rising:
+                n = reg.define("i1", f"comb.xor {c0}, {true} : i1")
+                edge = reg.define("i1", f"comb.and {n}, {clk} : i1")
+            else:
+                n = reg.define("i1", f"comb.xor {clk}, {true} : i1")
+                edge = reg.define("i1", f"comb.and {c0}, {n} : i1")
+            trig = edge
+            if rst:
+                r0 = old[rst]
+                if low:
+                    n = reg.define("i1", f"comb.xor {rst}, {true} : i1")
+                    re = reg.define("i1", f"comb.and {r0}, {n} : i1")
+                else:
+                    n = reg.define("i1", f"comb.xor {r0}, {true} : i1")
+                    re = reg.define("i1", f"comb.and {n}, {rst} : i1")
+                trig = reg.define("i1", f"comb.or {edge}, {re} : i1")
+            reg.cur.term = f"cf.cond_br {trig}, {event.name}, {succ(wait_b.name, idle)}"
+            reg.cur = event
+            if rst:
+                inr = reg.define("i1", f"comb.xor {rst}, {true} : i1") if low else rst
+                rb, nb = reg.new_block(), reg.new_block()
+                reg.cur.term = f"cf.cond_br {inr}, {rb.name}, {nb.name}"
+                reg.cur = rb
+                m = reg.mark()
+                rv = [(reg.pick(t, fresh=0.6), t) for _, t in qs]
+                vals = [(v, t) for v, t in rv for v, t in ((v, t), (true, "i1"))]
+                reg.cur.term = f"cf.br {succ(wait_b.name, vals)}"
+                reg.restore(m)
+                reg.cur = nb
+            if en:
+                lb = reg.new_block()
+                reg.cur.term = f"cf.cond_br {en}, {lb.name}, {succ(wait_b.name, idle)}"
+                reg.cur = lb
+            reg.stmts(r.randrange(0, 4), 2)
+            vals = []
+            for _, t in qs:
+                e = true if r.random() < 0.9 else reg.pick("i1")
+                vals += [(reg.pick(t), t), (e, "i1")]
+            reg.cur.term = f"cf.br {succ(wait_b.name, vals)}"
+        text = self.proc(top, outer, res, body)
+        name = self.val()
+        top.emit(f"{name}:{len(res)} = vesk.process -> {', '.join(res)} {{\n{text}\n}}")
+        for k, (q, t) in enumerate(qs):
+            d = self.times[1] if r.random() < 0.9 else r.choice(self.times)
+            top.emit(f"vesk.drv {q}, {name}#{2 * k} after {d} if {name}#{2 * k + 1} : {t}")
+
+    def m_multiwait(self, top, outer):
+        """Random code with several waits; values live across them."""
+        r = self.rng
+        res = self.results()
+
+        def body(reg):
+            loop = reg.new_block()
+            reg.cur.term = f"cf.br {loop.name}"
+            reg.cur = loop
+            reg.stmts(r.randrange(2, 8), 0)
+            reg.wait(reg.new_block(reg.rand_args()))
+            reg.stmts(r.randrange(0, 4), 0)
+            if r.random() < 0.3:
+                ys = f" {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}" if res else ""
+                reg.cur.term = "vesk.halt" + ys
+            else:
+                reg.wait(loop, back=True)
+        self.emit_proc(top, res, self.proc(top, outer, res, body))
+
+    def m_process(self, top, outer):
+        """Fully random process body starting in its entry block."""
+        r = self.rng
+        res = self.results()
+
+        def body(reg):
+            reg.stmts(r.randrange(1, 8), 0)
+            if r.random() < 0.4:
+                ys = f" {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}" if res else ""
+                reg.cur.term = "vesk.halt" + ys
+            else:
+                reg.wait(reg.new_block(reg.rand_args()))
+                reg.stmts(r.randrange(0, 3), 0)
+                ys = f" {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}" if res else ""
+                reg.cur.term = "vesk.halt" + ys
+        self.emit_proc(top, res, self.proc(top, outer, res, body))
+
+    def m_halt(self, top, outer):
+        r = self.rng
+        res = self.results()
+
+        def body(reg):
+            reg.kind = "comb"
+            reg.stmts(r.randrange(0, 5), 1)
+            reg.kind = "process"
+            ys = f" {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}" if res else ""
+            reg.cur.term = "vesk.halt" + ys
+        self.emit_proc(top, res, self.proc(top, outer, res, body))
+
+    def m_delay(self, top, outer):
+        """A clock generator style process: waits on a delay only."""
+        r = self.rng
+        res = self.results()
+
+        def body(reg):
+            loop = reg.new_block()
+            reg.cur.term = f"cf.br {loop.name}"
+            reg.cur = loop
+            reg.kind = "comb"
+            reg.stmts(r.randrange(1, 4), 1)
+            reg.kind = "process"
+            y = f"yield ({', '.join(reg.pick(t) for t in res)} : {', '.join(res)}), " if res else ""
+            reg.cur.term = f"vesk.wait {y}delay {r.choice(self.times)}, {loop.name}"
+        self.emit_proc(top, res, self.proc(top, outer, res, body))
+
+    def m_combinational(self, top, outer):
+        r = self.rng
+        res = [r.choice(VALUE_TYPES) for _ in range(r.choice([0, 1, 1, 2]))]
+
+        def body(reg):
+            reg.stmts(r.randrange(1, 8), 0)
+            if r.random() < 0.25:
+                a, b = reg.new_block(), reg.new_block()
+                reg.cur.term = f"cf.cond_br {reg.pick('i1')}, {a.name}, {b.name}"
+                m = reg.mark()
+                for blk in (a, b):
+                    reg.restore(m)
+                    reg.cur = blk
+                    reg.stmts(r.randrange(0, 2), 2)
+                    reg.cur.term = f"vesk.yield {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}" if res else "vesk.yield"
+            else:
+                reg.cur.term = f"vesk.yield {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}" if res else "vesk.yield"
+        self.emit_proc(top, res, self.proc(top, outer, res, body, kind="comb"), op="vesk.combinational")
+
+    def m_pure(self, top, outer):
+        """Side-effect-free combinational code with branches and counted
+        loops: what loop unrolling and control-flow removal take."""
+        r = self.rng
+        res = [r.choice(VALUE_TYPES) for _ in range(r.choice([1, 1, 2]))]
+
+        def body(reg):
+            reg.pure = True
+            reg.counted = True
+            for _ in range(r.randrange(1, 4)):
+                reg.stmt(1) if r.random() < 0.5 else getattr(reg, r.choice(["s_if", "s_loop", "s_op"]))(1)
+            reg.cur.term = f"vesk.yield {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}"
+        self.emit_proc(top, res, self.proc(top, outer, res, body, kind="comb"), op="vesk.combinational")
+
+    def m_final(self, top, outer):
+        r = self.rng
+
+        def body(reg):
+            reg.stmts(r.randrange(1, 5), 1)
+            reg.cur.term = "vesk.halt"
+        text = self.proc(top, outer, [], body, kind="final")
+        top.emit("vesk.final {\n" + text + "\n}")
+
+    def m_modcall(self, top, outer):
+        if not self.callables:
+            return self.m_modscf(top, outer)
+        top.kind = "module"
+        top.call()
+
+    def m_modscf(self, top, outer):
+        top.kind = "modscf"
+        top.s_scfif(1)
+        top.kind = "module"
+
+    def chunk(self, index, recursive=False):
+        fns = self.functions(index, recursive)
+        mods = [self.module(f"m{index}_{k}") for k in range(self.rng.choice([1, 1, 1, 2]))]
+        return "\n".join(fns + mods) + "\n"
+
+
+def generate(seed, count, start=0, recursive_every=10, past_end=0.0):
+    """Returns a list of (bucket, text) of modules start..start+count-1 of
+    the campaign `seed`; module i depends only on (seed, i, past_end).
+    `past_end` is the share of constant indices placed past the end of
+    what they index."""
+    out = []
+    for i in range(start, start + count):
+        g = Generator(seed * 1000003 + i, past_end)
+        rec = recursive_every and g.rng.randrange(recursive_every) == 0
+        out.append(("recursive" if rec else "valid", g.chunk(i, recursive=rec)))
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--count", type=int, default=10)
+    ap.add_argument("--past-end", type=float, default=0.1,
+                    help="share of constant indices past the end (0 for none)")
+    ap.add_argument("--out", default="-")
+    args = ap.parse_args()
+    text = "\n// -----\n\n".join(t for _, t in generate(args.seed, args.count, past_end=args.past_end))
+    if args.out == "-":
+        print(text)
+    else:
+        with open(args.out, "w") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()
