@@ -167,3 +167,38 @@ hw.module @deltaFieldAfterJoin(%x: i4, %y: i8, %c: i1, %init: !hw.struct<a: i4, 
     vesk.halt %v : i4
   }
 }
+
+// -----
+
+// The same where nothing is pending on any path into the join, one of them
+// after a wait: the field goes into the merged current value (the initial
+// value on one edge, the probe after the wait on the other).
+// CHECK-LABEL: hw.module @deltaFieldNothingPending
+// CHECK:         %[[S:.+]] = vesk.sig %init
+// CHECK-NEXT:    cf.cond_br %c, ^bb3(%init : !hw.struct<a: i4, b: i8>), ^bb1
+// CHECK:       ^bb2:
+// CHECK-NEXT:    %[[P:.+]] = vesk.prb %[[S]]
+// CHECK-NEXT:    cf.br ^bb3(%[[P]] : !hw.struct<a: i4, b: i8>)
+// CHECK-NEXT:  ^bb3(%[[CUR:.+]]: !hw.struct<a: i4, b: i8>):
+// CHECK-NEXT:    %[[B:.+]] = hw.struct_inject %[[CUR]]["b"], %y
+// CHECK-NEXT:    %[[D:.+]] = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+// CHECK-NEXT:    vesk.drv %[[S]], %[[B]] after %[[D]] : !hw.struct<a: i4, b: i8>
+hw.module @deltaFieldNothingPending(%x: i4, %y: i8, %c: i1, %init: !hw.struct<a: i4, b: i8>) {
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %r = vesk.process -> i4 {
+    %s = vesk.sig %init : !hw.struct<a: i4, b: i8>
+    %b = vesk.sig.struct_extract %s["b"] : !vesk.ref<!hw.struct<a: i4, b: i8>>
+    cf.cond_br %c, ^bb3, ^bb1
+  ^bb1:
+    vesk.wait yield (%x : i4), ^bb2
+  ^bb2:
+    cf.br ^bb3
+  ^bb3:
+    vesk.drv %b, %y after %delta : i8
+    vesk.wait yield (%x : i4), ^bb4
+  ^bb4:
+    %a = vesk.sig.struct_extract %s["a"] : !vesk.ref<!hw.struct<a: i4, b: i8>>
+    %v = vesk.prb %a : i4
+    vesk.halt %v : i4
+  }
+}
