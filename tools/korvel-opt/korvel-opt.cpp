@@ -32,8 +32,11 @@ namespace vesk {
 
 using namespace mlir;
 
-/// Canonicalization inside the pipeline, top-down (much faster on big module
-/// bodies than MLIR's bottom-up default). Before register inference it uses
+/// Canonicalization inside the pipeline. It walks bottom-up: MLIR 22's
+/// top-down walk, although faster on big module bodies, reads a block
+/// argument that cf.br's canonicalization has freed when it meets blocks a
+/// constant branch made unreachable (fuzz/upstream/ has the reproducer).
+/// Before register inference it uses
 /// the aggressive region simplification that also drops block arguments fed
 /// the same value on every edge: after signal hoisting that turns a trigger
 /// carried around the process loop back into the probe it came from, which
@@ -46,7 +49,7 @@ using namespace mlir;
 static std::unique_ptr<Pass> createCleanup(GreedySimplifyRegionLevel level) {
   GreedyRewriteConfig config;
   config.setRegionSimplificationLevel(level);
-  config.setUseTopDownTraversal(true);
+  config.setUseTopDownTraversal(false);
   return createCanonicalizerPass(
       config, /*disabledPatterns=*/
       {"(anonymous namespace)::CondBranchTruthPropagation",
