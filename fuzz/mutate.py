@@ -156,7 +156,7 @@ def main():
     ap.add_argument("--count", type=int, default=2000, help="mutants")
     ap.add_argument("--generated", type=int, default=20, help="random_ir seeds to add")
     ap.add_argument("--timeout", type=float, default=20.0)
-    ap.add_argument("--jobs", type=int, default=os.cpu_count())
+    ap.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     ap.add_argument("--save", default="fuzz-out")
     args = ap.parse_args()
     pool = seeds(args.root, args.generated, args.seed)

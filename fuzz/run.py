@@ -374,7 +374,7 @@ def main():
     ap.add_argument("--start", type=int, default=0, help="index of the first module")
     ap.add_argument("--per-file", type=int, default=50)
     ap.add_argument("--timeout", type=float, default=20.0, help="seconds per module")
-    ap.add_argument("--jobs", type=int, default=os.cpu_count())
+    ap.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     ap.add_argument("--determinism", action="store_true")
     ap.add_argument("--past-end", type=float, default=0.1,
                     help="share of constant indices past the end (0 for none)")
