@@ -177,6 +177,16 @@ class Region:
             return self.const("!vesk.time")
         return self.r.choice(self.g.times)
 
+    def reset_trigger(self, edge, past, present, low, true):
+        """The clock edge or the reset's edge into its active level."""
+        if low:
+            n = self.define("i1", f"comb.xor {present}, {true} : i1")
+            active = self.define("i1", f"comb.and {past}, {n} : i1")
+        else:
+            n = self.define("i1", f"comb.xor {past}, {true} : i1")
+            active = self.define("i1", f"comb.and {n}, {present} : i1")
+        return self.define("i1", f"comb.or {edge}, {active} : i1")
+
     def define(self, ty, text):
         name = self.g.val()
         self.emit(f"{name} = {text}")
@@ -744,13 +754,7 @@ class Generator:
             trig = edge
             if rst:
                 r1 = reg.define("i1", f"vesk.prb {rst} : i1")
-                if low:
-                    n = reg.define("i1", f"comb.xor {r1}, {true} : i1")
-                    re = reg.define("i1", f"comb.and {r0}, {n} : i1")
-                else:
-                    n = reg.define("i1", f"comb.xor {r0}, {true} : i1")
-                    re = reg.define("i1", f"comb.and {n}, {r1} : i1")
-                trig = reg.define("i1", f"comb.or {edge}, {re} : i1")
+                trig = reg.reset_trigger(edge, r0, r1, low, true)
             reg.cur.term = f"cf.cond_br {trig}, {event.name}, {wait_b.name}"
             reg.cur = event
             if rst:
@@ -829,14 +833,7 @@ class Generator:
                 edge = reg.define("i1", f"comb.and {c0}, {n} : i1")
             trig = edge
             if rst:
-                r0 = old[rst]
-                if low:
-                    n = reg.define("i1", f"comb.xor {rst}, {true} : i1")
-                    re = reg.define("i1", f"comb.and {r0}, {n} : i1")
-                else:
-                    n = reg.define("i1", f"comb.xor {r0}, {true} : i1")
-                    re = reg.define("i1", f"comb.and {n}, {rst} : i1")
-                trig = reg.define("i1", f"comb.or {edge}, {re} : i1")
+                trig = reg.reset_trigger(edge, old[rst], rst, low, true)
             reg.cur.term = f"cf.cond_br {trig}, {event.name}, {succ(wait_b.name, idle)}"
             reg.cur = event
             if rst:

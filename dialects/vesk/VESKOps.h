@@ -31,4 +31,14 @@ mlir::Type takeTrailingAttrType();
 #define GET_OP_CLASSES
 #include "vesk/VESKOps.h.inc"
 
+/// Time attributes fit in pointer unions and other pointer-like containers,
+/// as plain attributes do.
+template <>
+struct llvm::PointerLikeTypeTraits<korvel::vesk::TimeAttr>
+    : public llvm::PointerLikeTypeTraits<mlir::Attribute> {
+  static inline korvel::vesk::TimeAttr getFromVoidPointer(void *ptr) {
+    return korvel::vesk::TimeAttr::getFromOpaquePointer(ptr);
+  }
+};
+
 #endif // KORVEL_VESK_VESKOPS_H

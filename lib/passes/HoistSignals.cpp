@@ -39,16 +39,6 @@ namespace vesk {
 } // namespace vesk
 } // namespace korvel
 
-// Lets a time attribute take part in a pointer union, like the builtin
-// attributes do.
-template <>
-struct llvm::PointerLikeTypeTraits<korvel::vesk::TimeAttr>
-    : public llvm::PointerLikeTypeTraits<mlir::Attribute> {
-  static inline korvel::vesk::TimeAttr getFromVoidPointer(void *ptr) {
-    return korvel::vesk::TimeAttr::getFromOpaquePointer(ptr);
-  }
-};
-
 using namespace mlir;
 using namespace korvel;
 using namespace korvel::vesk;

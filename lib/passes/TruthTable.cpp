@@ -23,13 +23,21 @@ void TruthTable::invert() {
   fixupUnknown();
 }
 
-TruthTable &TruthTable::operator&=(const TruthTable &other) {
-  if (isPoison())
-    return *this;
+/// Poison in either operand makes the result poison. Returns true when that
+/// decided the result.
+static bool poisonDecides(TruthTable &table, const TruthTable &other) {
+  if (table.isPoison())
+    return true;
   if (other.isPoison()) {
-    bits = APInt::getZero(0);
-    return *this;
+    table.bits = APInt::getZero(0);
+    return true;
   }
+  return false;
+}
+
+TruthTable &TruthTable::operator&=(const TruthTable &other) {
+  if (poisonDecides(*this, other))
+    return *this;
   assert(bits.getBitWidth() == other.bits.getBitWidth() &&
          "tables over different inputs");
   bits &= other.bits;
@@ -37,12 +45,8 @@ TruthTable &TruthTable::operator&=(const TruthTable &other) {
 }
 
 TruthTable &TruthTable::operator|=(const TruthTable &other) {
-  if (isPoison())
+  if (poisonDecides(*this, other))
     return *this;
-  if (other.isPoison()) {
-    bits = APInt::getZero(0);
-    return *this;
-  }
   assert(bits.getBitWidth() == other.bits.getBitWidth() &&
          "tables over different inputs");
   bits |= other.bits;
@@ -50,12 +54,8 @@ TruthTable &TruthTable::operator|=(const TruthTable &other) {
 }
 
 TruthTable &TruthTable::operator^=(const TruthTable &other) {
-  if (isPoison())
+  if (poisonDecides(*this, other))
     return *this;
-  if (other.isPoison()) {
-    bits = APInt::getZero(0);
-    return *this;
-  }
   if (isTrue()) {
     bits = other.bits;
     invert();
