@@ -13,10 +13,11 @@
 // CHECK-DAG: %[[IS1:.+]] = comb.icmp eq %sel_in, %c1_i2 : i2
 // CHECK-DAG: %[[IS2:.+]] = comb.icmp eq %sel_in, %cm2_i2 : i2
 // CHECK-DAG: %[[N0:.+]] = comb.xor %[[IS0]], %true : i1
-// CHECK-DAG: %[[ONE:.+]] = comb.and %[[N0]], %[[IS1]] : i1
-// CHECK-DAG: %[[M1:.+]] = comb.mux %[[ONE]], %c2_i4, %c1_i4 : i4
-// CHECK-DAG: %[[M2:.+]] = comb.mux %[[IS2]], %c4_i4, %cm8_i4 : i4
 // CHECK-DAG: %[[N1:.+]] = comb.xor %[[IS1]], %true : i1
-// CHECK-DAG: %[[ELSE:.+]] = comb.and %[[N1]], %[[N0]] : i1
-// CHECK-DAG: %[[Y:.+]] = comb.mux %[[ELSE]], %[[M2]], %[[M1]] : i4
+// CHECK-DAG: %[[NEITHER:.+]] = comb.and %[[N1]], %[[N0]] : i1
+// CHECK-DAG: %[[TWO:.+]] = comb.and %[[IS2]], %[[NEITHER]] : i1
+// CHECK-DAG: %[[M2:.+]] = comb.mux %[[TWO]], %c4_i4, %cm8_i4 : i4
+// CHECK-DAG: %[[ONE:.+]] = comb.and %[[IS1]], %[[N0]] : i1
+// CHECK-DAG: %[[M1:.+]] = comb.mux %[[ONE]], %c2_i4, %[[M2]] : i4
+// CHECK-DAG: %[[Y:.+]] = comb.mux %[[IS0]], %c1_i4, %[[M1]] : i4
 // CHECK: hw.output %[[Y]] : i4

@@ -2,10 +2,12 @@
 //
 // Registers the Korvel dialects and passes with MLIR's optimizer driver, plus
 // the upstream pieces a pipeline needs (func, cf, scf, arith, canonicalize,
-// cse, convert-scf-to-cf), and the vesk-to-structural pipeline.
+// cse, convert-scf-to-cf), the clean-ups of Cleanup.h and the
+// vesk-to-structural pipeline.
 //
 //===----------------------------------------------------------------------===//
 
+#include "Cleanup.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
 #include "passes/Passes.h"
@@ -20,7 +22,6 @@
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Pass/PassRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
-#include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "mlir/Transforms/Passes.h"
 
 namespace korvel {
@@ -32,54 +33,33 @@ namespace vesk {
 
 using namespace mlir;
 
-/// Canonicalization inside the pipeline. It walks bottom-up: MLIR 22's
-/// top-down walk, although faster on big module bodies, reads a block
-/// argument that cf.br's canonicalization has freed when it meets blocks a
-/// constant branch made unreachable (fuzz/upstream/ has the reproducer).
-/// Before register inference it uses
-/// the aggressive region simplification that also drops block arguments fed
-/// the same value on every edge: after signal hoisting that turns a trigger
-/// carried around the process loop back into the probe it came from, which
-/// register inference needs. For the same reason a branch condition is not
-/// replaced by constants in the blocks it decides: that would feed `true`
-/// into such an argument on one edge and hide the reset it stands for. A
-/// conditional branch to one block with different operands is left to
-/// control-flow removal, which builds comb muxes, rather than turned into
-/// arith.select.
-static std::unique_ptr<Pass> createCleanup(GreedySimplifyRegionLevel level) {
-  GreedyRewriteConfig config;
-  config.setRegionSimplificationLevel(level);
-  config.setUseTopDownTraversal(false);
-  return createCanonicalizerPass(
-      config, /*disabledPatterns=*/
-      {"(anonymous namespace)::CondBranchTruthPropagation",
-       "(anonymous namespace)::SimplifyCondBranchIdenticalSuccessors"});
-}
-
 /// Behavioural IR in, structural IR out: the passes in the order in which
-/// each one hands its output to the next. Canonicalization runs only where a
-/// pass needs a cleaned-up input, and once at the end; each run costs about
-/// as much as a pass.
+/// each one hands its output to the next. Clean-ups run only where a pass
+/// needs a tidied input, and once at the end: before register inference the
+/// processes need their dead code, unreachable blocks and block arguments
+/// fed the same value on every edge removed (after signal hoisting that turns
+/// a trigger carried around the process loop back into the probe it came
+/// from); at the end the structural IR is canonicalized.
 static void buildVeskToStructural(OpPassManager &pm) {
   using namespace korvel;
   using hw::HWModuleOp;
   // No canonicalization before inlining: it would fold the wrappers that make
   // module-level calls inlinable straight back into the module body.
   pm.addNestedPass<HWModuleOp>(vesk::createWrapProceduralOpsPass());
-  pm.addPass(createSCFToControlFlowPass());
+  pm.nestAny().addPass(createSCFToControlFlowPass());
   pm.addPass(vesk::createInlineCallsPass());
-  pm.addPass(createSCFToControlFlowPass());
+  pm.nestAny().addPass(createSCFToControlFlowPass());
   OpPassManager &mod = pm.nest<HWModuleOp>();
   mod.addPass(vesk::createMem2RegPass());
   mod.addPass(vesk::createHoistSignalsPass());
-  mod.addPass(createCleanup(GreedySimplifyRegionLevel::Aggressive));
+  mod.addPass(createSimplifyProceduralRegionsPass());
   mod.addPass(vesk::createDeseqPass());
   mod.addPass(vesk::createLowerProcessesPass());
   mod.addPass(vesk::createUnrollLoopsPass());
   mod.addPass(vesk::createRemoveControlFlowPass());
   mod.addPass(vesk::createSig2Reg());
   mod.addPass(vesk::createCombineDrivesPass());
-  mod.addPass(createCleanup(GreedySimplifyRegionLevel::Normal));
+  mod.addPass(createCleanupPass());
 }
 
 int main(int argc, char **argv) {
@@ -94,6 +74,7 @@ int main(int argc, char **argv) {
   registerCanonicalizerPass();
   registerCSEPass();
   registerSCFToControlFlowPass();
+  korvel::registerCleanupPasses();
 
   PassPipelineRegistration<>(
       "vesk-to-structural",

@@ -1,0 +1,127 @@
+//===- Cleanup.cpp - the clean-ups of the vesk-to-structural pipeline -----===//
+//
+// MLIR's canonicalizer is what the pipeline needs between its passes, but run
+// on whole modules it costs more than any Korvel pass: the IR before register
+// inference only needs its procedural regions simplified, and at the end the
+// direction of the walk decides whether a module's terminator, which takes
+// one operand per output, is folded once or again after every change to its
+// operands.
+//
+//===----------------------------------------------------------------------===//
+
+#include "Cleanup.h"
+#include "support/ProceduralRegion.h"
+#include "mlir/IR/PatternMatch.h"
+#include "mlir/Rewrite/FrozenRewritePatternSet.h"
+#include "mlir/Transforms/GreedyPatternRewriteDriver.h"
+#include "mlir/Transforms/RegionUtils.h"
+
+using namespace mlir;
+
+namespace korvel {
+namespace {
+
+struct SimplifyProceduralRegionsPass
+    : public PassWrapper<SimplifyProceduralRegionsPass, OperationPass<>> {
+  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(SimplifyProceduralRegionsPass)
+
+  StringRef getArgument() const override {
+    return "korvel-simplify-procedural-regions";
+  }
+  StringRef getDescription() const override {
+    return "Remove dead code, unreachable blocks and redundant block "
+           "arguments inside procedural regions";
+  }
+
+  void runOnOperation() override {
+    // Outermost procedural ops only: simplifying a region also simplifies
+    // the regions nested in it.
+    SmallVector<Operation *> roots;
+    getOperation()->walk<WalkOrder::PreOrder>([&](Operation *op) {
+      if (op == getOperation() || !op->hasTrait<ProceduralRegion>())
+        return WalkResult::advance();
+      roots.push_back(op);
+      return WalkResult::skip();
+    });
+    IRRewriter rewriter(&getContext());
+    bool changed = false;
+    for (Operation *op : roots)
+      changed |= succeeded(
+          simplifyRegions(rewriter, op->getRegions(), /*mergeBlocks=*/true));
+    if (!changed)
+      markAllAnalysesPreserved();
+  }
+};
+
+/// True if some region below `root` has more than one block.
+static bool hasUnstructuredControlFlow(Operation *root) {
+  return root
+      ->walk([](Operation *op) {
+        for (Region &region : op->getRegions())
+          if (!region.empty() && !region.hasOneBlock())
+            return WalkResult::interrupt();
+        return WalkResult::advance();
+      })
+      .wasInterrupted();
+}
+
+struct CleanupPass : public PassWrapper<CleanupPass, OperationPass<>> {
+  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(CleanupPass)
+
+  StringRef getArgument() const override { return "korvel-cleanup"; }
+  StringRef getDescription() const override {
+    return "Canonicalize, walking top-down where no region has several "
+           "blocks";
+  }
+
+  LogicalResult initialize(MLIRContext *context) override {
+    RewritePatternSet owning(context);
+    for (Dialect *dialect : context->getLoadedDialects())
+      dialect->getCanonicalizationPatterns(owning);
+    for (RegisteredOperationName op : context->getRegisteredOperations())
+      op.getCanonicalizationPatterns(owning, context);
+    // Truth propagation replaces a branch condition by constants in the
+    // blocks it decides, and a conditional branch to one block with
+    // different operands would become arith.select: control-flow removal
+    // builds comb muxes for both, and leaves processes it cannot lower
+    // recognisable to register inference.
+    patterns = std::make_shared<FrozenRewritePatternSet>(
+        std::move(owning),
+        ArrayRef<std::string>{
+            "(anonymous namespace)::CondBranchTruthPropagation",
+            "(anonymous namespace)::SimplifyCondBranchIdenticalSuccessors"});
+    return success();
+  }
+
+  void runOnOperation() override {
+    GreedyRewriteConfig config;
+    config.setRegionSimplificationLevel(GreedySimplifyRegionLevel::Normal);
+    // Top-down, a terminator is visited after the operations feeding it;
+    // bottom-up it is visited first and again after each operand changes,
+    // quadratic in a module with thousands of outputs. MLIR 22's top-down
+    // walk, however, reads a block argument that cf.br's canonicalization
+    // has freed when constant branches make blocks unreachable (see
+    // fuzz/upstream/), so regions with several blocks are walked bottom-up.
+    config.setUseTopDownTraversal(!hasUnstructuredControlFlow(getOperation()));
+    (void)applyPatternsGreedily(getOperation(), *patterns, config);
+  }
+
+  std::shared_ptr<const FrozenRewritePatternSet> patterns;
+};
+
+} // namespace
+
+std::unique_ptr<Pass> createSimplifyProceduralRegionsPass() {
+  return std::make_unique<SimplifyProceduralRegionsPass>();
+}
+
+std::unique_ptr<Pass> createCleanupPass() {
+  return std::make_unique<CleanupPass>();
+}
+
+void registerCleanupPasses() {
+  PassRegistration<SimplifyProceduralRegionsPass>();
+  PassRegistration<CleanupPass>();
+}
+
+} // namespace korvel
