@@ -2,12 +2,12 @@
 //
 // Registers the Korvel dialects and passes with MLIR's optimizer driver, plus
 // the upstream pieces a pipeline needs (func, cf, scf, arith, canonicalize,
-// cse, convert-scf-to-cf), the clean-ups of Cleanup.h and the
+// cse, convert-scf-to-cf), the host passes of HostPasses.h and the
 // vesk-to-structural pipeline.
 //
 //===----------------------------------------------------------------------===//
 
-#include "Cleanup.h"
+#include "HostPasses.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
 #include "passes/Passes.h"
@@ -45,10 +45,14 @@ static void buildVeskToStructural(OpPassManager &pm) {
   using hw::HWModuleOp;
   // No canonicalization before inlining: it would fold the wrappers that make
   // module-level calls inlinable straight back into the module body.
-  pm.addNestedPass<HWModuleOp>(vesk::createWrapProceduralOpsPass());
-  pm.nestAny().addPass(createSCFToControlFlowPass());
+  // Lowering scf first lets inlining put multi-block callees into what were
+  // scf regions; inlined bodies come from functions already lowered here.
+  // Both nested pipelines run in one parallel sweep over the top level.
+  OpPassManager &wrapped = pm.nest<HWModuleOp>();
+  wrapped.addPass(vesk::createWrapProceduralOpsPass());
+  wrapped.addPass(createLowerSCFWherePresentPass());
+  pm.addNestedPass<func::FuncOp>(createLowerSCFWherePresentPass());
   pm.addPass(vesk::createInlineCallsPass());
-  pm.nestAny().addPass(createSCFToControlFlowPass());
   OpPassManager &mod = pm.nest<HWModuleOp>();
   mod.addPass(vesk::createMem2RegPass());
   mod.addPass(vesk::createHoistSignalsPass());
@@ -74,7 +78,7 @@ int main(int argc, char **argv) {
   registerCanonicalizerPass();
   registerCSEPass();
   registerSCFToControlFlowPass();
-  korvel::registerCleanupPasses();
+  korvel::registerHostPasses();
 
   PassPipelineRegistration<>(
       "vesk-to-structural",

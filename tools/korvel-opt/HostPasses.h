@@ -1,17 +1,22 @@
-//===- Cleanup.h - the clean-ups of the vesk-to-structural pipeline -*- C++ -*-===//
+//===- HostPasses.h - korvel-opt's own pipeline passes ----------*- C++ -*-===//
 //
-// Two host-side passes that tidy the IR between the Korvel passes. They are
-// part of the driver, not of the pass library.
+// Passes the vesk-to-structural pipeline runs between the Korvel passes:
+// lowering scf where there is any and tidying the IR. They belong to the
+// driver, not to the pass library.
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef KORVEL_TOOLS_CLEANUP_H
-#define KORVEL_TOOLS_CLEANUP_H
+#ifndef KORVEL_TOOLS_HOSTPASSES_H
+#define KORVEL_TOOLS_HOSTPASSES_H
 
 #include "mlir/Pass/Pass.h"
 #include <memory>
 
 namespace korvel {
+
+/// Runs MLIR's convert-scf-to-cf on the operation if it holds any scf
+/// operation, and does nothing otherwise.
+std::unique_ptr<mlir::Pass> createLowerSCFWherePresentPass();
 
 /// Simplifies the regions of every procedural operation (vesk.process,
 /// vesk.final, ...): removes unreachable blocks and dead operations, merges
@@ -23,8 +28,8 @@ std::unique_ptr<mlir::Pass> createSimplifyProceduralRegionsPass();
 /// where that is safe.
 std::unique_ptr<mlir::Pass> createCleanupPass();
 
-void registerCleanupPasses();
+void registerHostPasses();
 
 } // namespace korvel
 
-#endif // KORVEL_TOOLS_CLEANUP_H
+#endif // KORVEL_TOOLS_HOSTPASSES_H

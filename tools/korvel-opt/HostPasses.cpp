@@ -1,6 +1,8 @@
-//===- Cleanup.cpp - the clean-ups of the vesk-to-structural pipeline -----===//
+//===- HostPasses.cpp - korvel-opt's own pipeline passes ------------------===//
 //
-// MLIR's canonicalizer is what the pipeline needs between its passes, but run
+// The dialect conversion behind convert-scf-to-cf checks every operation of
+// a module even when there is no scf to lower, which costs more than
+// looking for scf first. MLIR's canonicalizer is what the pipeline needs between its passes, but run
 // on whole modules it costs more than any Korvel pass: the IR before register
 // inference only needs its procedural regions simplified, and at the end the
 // direction of the walk decides whether a module's terminator, which takes
@@ -9,9 +11,12 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "Cleanup.h"
+#include "HostPasses.h"
 #include "support/ProceduralRegion.h"
+#include "mlir/Conversion/SCFToControlFlow/SCFToControlFlow.h"
+#include "mlir/Dialect/SCF/IR/SCF.h"
 #include "mlir/IR/PatternMatch.h"
+#include "mlir/Pass/PassManager.h"
 #include "mlir/Rewrite/FrozenRewritePatternSet.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "mlir/Transforms/RegionUtils.h"
@@ -21,10 +26,51 @@ using namespace mlir;
 namespace korvel {
 namespace {
 
+struct LowerSCFWherePresentPass
+    : public PassWrapper<LowerSCFWherePresentPass, OperationPass<>> {
+  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(LowerSCFWherePresentPass)
+
+  LowerSCFWherePresentPass() { lowering.addPass(createSCFToControlFlowPass()); }
+  LowerSCFWherePresentPass(const LowerSCFWherePresentPass &other)
+      : PassWrapper(other) {
+    lowering.addPass(createSCFToControlFlowPass());
+  }
+
+  StringRef getName() const override { return "LowerSCFWherePresent"; }
+  StringRef getArgument() const override {
+    return "korvel-lower-scf-where-present";
+  }
+  StringRef getDescription() const override {
+    return "Run convert-scf-to-cf on operations that hold scf operations";
+  }
+  void getDependentDialects(DialectRegistry &registry) const override {
+    lowering.getDependentDialects(registry);
+  }
+
+  void runOnOperation() override {
+    bool hasSCF = getOperation()
+                      ->walk([](Operation *op) {
+                        return isa_and_nonnull<scf::SCFDialect>(op->getDialect())
+                                   ? WalkResult::interrupt()
+                                   : WalkResult::advance();
+                      })
+                      .wasInterrupted();
+    if (!hasSCF) {
+      markAllAnalysesPreserved();
+      return;
+    }
+    if (failed(runPipeline(lowering, getOperation())))
+      signalPassFailure();
+  }
+
+  OpPassManager lowering;
+};
+
 struct SimplifyProceduralRegionsPass
     : public PassWrapper<SimplifyProceduralRegionsPass, OperationPass<>> {
   MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(SimplifyProceduralRegionsPass)
 
+  StringRef getName() const override { return "SimplifyProceduralRegions"; }
   StringRef getArgument() const override {
     return "korvel-simplify-procedural-regions";
   }
@@ -68,6 +114,7 @@ static bool hasUnstructuredControlFlow(Operation *root) {
 struct CleanupPass : public PassWrapper<CleanupPass, OperationPass<>> {
   MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(CleanupPass)
 
+  StringRef getName() const override { return "Cleanup"; }
   StringRef getArgument() const override { return "korvel-cleanup"; }
   StringRef getDescription() const override {
     return "Canonicalize, walking top-down where no region has several "
@@ -111,6 +158,10 @@ struct CleanupPass : public PassWrapper<CleanupPass, OperationPass<>> {
 
 } // namespace
 
+std::unique_ptr<Pass> createLowerSCFWherePresentPass() {
+  return std::make_unique<LowerSCFWherePresentPass>();
+}
+
 std::unique_ptr<Pass> createSimplifyProceduralRegionsPass() {
   return std::make_unique<SimplifyProceduralRegionsPass>();
 }
@@ -119,7 +170,8 @@ std::unique_ptr<Pass> createCleanupPass() {
   return std::make_unique<CleanupPass>();
 }
 
-void registerCleanupPasses() {
+void registerHostPasses() {
+  PassRegistration<LowerSCFWherePresentPass>();
   PassRegistration<SimplifyProceduralRegionsPass>();
   PassRegistration<CleanupPass>();
 }
