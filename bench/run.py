@@ -2,16 +2,25 @@
 """Benchmarks korvel-opt on generated designs and prints a table.
 
 For both layouts (many modules, one flat module) and sizes N, 2N, 4N, 8N, 16N:
-  - time per operation of every pass and of the whole pipeline (--mlir-timing),
-    and the ratio of the largest size to the smallest;
-  - the pipeline against parsing and printing the same file with no pass;
-  - one thread against all threads (many-modules layout);
-  - peak memory per operation, against parsing alone;
+  - time per operation of every pass and of all passes together
+    (--mlir-timing), and the ratio of the largest size to the smallest;
+  - the passes against parsing and printing the same file with no pass, on
+    one thread and on all threads, and the speed-up between the two;
+  - what verifying the IR after every pass adds;
+  - peak memory per operation, against parsing and printing alone;
   - Yosys (`read_verilog; proc`, and `read_verilog` alone) on the equivalent
-    Verilog, as a ratio of wall times, when yosys is installed.
+    Verilog, as ratios of wall times, when yosys is installed.
+
+The pipeline runs as a production flow runs it: the input is verified when
+it is parsed, not again after every pass (--verify-each=0); one row shows
+what the per-pass verification of korvel-opt's default costs on top. "The
+passes" is the wall time of the run less parsing, printing and the run's
+fixed start-up and tear-down (Total less Parser, Output and Rest of
+--mlir-timing); "parse+print" is the Total of a run without passes. Yosys's
+`proc` is the wall time of `read_verilog; proc` less that of `read_verilog`.
 
 Every figure is a ratio measured in the same run; nothing is compared with a
-fixed number of seconds.
+fixed number of seconds. The last section checks the targets.
 
   bench/run.py [--units N] [--korvel-opt PATH] [--no-yosys] [--repeat R]
 """
@@ -61,18 +70,38 @@ def run_rss(cmd):
     return usage.ru_maxrss
 
 
-TIMING_LINE = re.compile(r"^\s*([0-9.]+)\s+\(\s*[0-9.]+%\)\s+(.*?)\s*$")
+WALL = re.compile(r"([0-9.]+)\s+\(\s*[0-9.]+$")
+NOT_A_PASS = ("root", "Total", "Rest", "Parser", "Output")
 
 
 def parse_timing(stderr):
-    """Wall time per pass name from --mlir-timing-display=list output."""
+    """Wall time per name from --mlir-timing-display=list output.
+
+    With threads the list has a user-time and a wall-time column; the wall
+    time is the last one before the name."""
     times = {}
     for line in stderr.splitlines():
-        m = TIMING_LINE.match(line)
-        if m:
-            name = m.group(2)
-            times[name] = times.get(name, 0.0) + float(m.group(1))
+        parts = line.rsplit("%)", 1)
+        if len(parts) != 2:
+            continue
+        m = WALL.search(parts[0].rstrip())
+        if not m:
+            continue
+        name = parts[1].strip()
+        times[name] = times.get(name, 0.0) + float(m.group(1))
     return times
+
+
+def pass_time(timing):
+    """Wall time of a run spent in the pass manager: the total less parsing,
+    printing and the run's own start-up and tear-down (`Rest`, which a run
+    without passes has as well)."""
+    return timing["Total"] - sum(timing.get(n, 0.0) for n in ("Parser", "Output", "Rest"))
+
+
+def pass_names(timing):
+    return [n for n in timing
+            if n not in NOT_A_PASS and "Pipeline" not in n and not n.startswith("(A)")]
 
 
 def count_ops(path):
@@ -107,6 +136,9 @@ def main():
 
     print(f"# Korvel benchmark (N = {args.units} units, best of {args.repeat})\n")
     summary = []
+    timing = ["--mlir-timing", "--mlir-timing-display=list"]
+    one = ["--mlir-disable-threading"]
+    pipe = [f"--{PIPELINE}", "--verify-each=0"]
     for layout in ["modules", "flat"]:
         rows = []
         for scale in SCALES:
@@ -119,54 +151,91 @@ def main():
             with open(vpath, "w") as f:
                 f.write(verilog)
             ops = count_ops(path)
-            timing = ["--mlir-timing", "--mlir-timing-display=list"]
-            one = ["--mlir-disable-threading"]
-            pipe1 = best(lambda: run([opt, path, f"--{PIPELINE}", "-o", os.devnull] + timing + one), args.repeat)
-            pipeN = best(lambda: run([opt, path, f"--{PIPELINE}", "-o", os.devnull] + timing), args.repeat)
-            base = best(lambda: run([opt, path, "-o", os.devnull] + one), args.repeat)
+            out = ["-o", os.devnull]
+            pipe1 = best(lambda: run([opt, path] + pipe + out + timing + one), args.repeat)
+            pipeN = best(lambda: run([opt, path] + pipe + out + timing), args.repeat)
+            verified = best(lambda: run([opt, path, f"--{PIPELINE}"] + out + timing + one), args.repeat)
+            base = best(lambda: run([opt, path] + out + timing + one), args.repeat)
+            t1, tN, tv, tb = (parse_timing(r[1]) for r in (pipe1, pipeN, verified, base))
             row = {
                 "units": units, "ops": ops,
-                "pipe1": pipe1[0], "pipeN": pipeN[0], "base": base[0],
-                "passes": parse_timing(pipe1[1]),
-                "rss_pipe": run_rss([opt, path, f"--{PIPELINE}", "-o", os.devnull] + one),
-                "rss_base": run_rss([opt, path, "-o", os.devnull] + one),
+                "wall1": pipe1[0], "wallN": pipeN[0], "wall_base": base[0],
+                "passes1": pass_time(t1), "passesN": pass_time(tN),
+                "verified1": pass_time(tv),
+                "base": tb["Total"],
+                "timing": t1,
+                "rss_pipe": run_rss([opt, path] + pipe + out + one),
+                "rss_base": run_rss([opt, path] + out + one),
             }
             if yosys:
-                row["yosys_proc"] = best(lambda: run([yosys, "-q", "-p", f"read_verilog {vpath}; proc"]), 1)[0]
-                row["yosys_read"] = best(lambda: run([yosys, "-q", "-p", f"read_verilog {vpath}"]), 1)[0]
+                proc = best(lambda: run([yosys, "-q", "-p", f"read_verilog {vpath}; proc"]), 1)[0]
+                read = best(lambda: run([yosys, "-q", "-p", f"read_verilog {vpath}"]), 1)[0]
+                row["yosys_all"] = proc
+                row["yosys_read"] = read
+                row["yosys_proc"] = max(proc - read, 0.0)
             rows.append(row)
             print(f"  measured {layout} x{scale} ({units} units, {ops} ops)", file=sys.stderr)
         summary.append((layout, rows))
 
+    def line(label, fn, fmt="{:.2f}"):
+        print(f"| {label} | " + " | ".join(fmt.format(fn(r)) for r in rows) + " |")
+
+    checks = []
     for layout, rows in summary:
         print(f"## Layout: {layout}\n")
-        names = [n for n in rows[0]["passes"]
-                 if n.startswith(("WrapProcedural", "InlineCalls", "Mem2Reg", "HoistSignals",
-                                  "Deseq", "LowerProcesses", "UnrollLoops", "RemoveControlFlow",
-                                  "Sig2Reg", "CombineDrives", "Canonicalizer", "CSE",
-                                  "SCFToControlFlow", "Parser", "Output"))]
-        header = "| per op (ns) | " + " | ".join(f"{r['units']} units" for r in rows) + " | 16N/N |"
-        print(header)
+        names = sorted(pass_names(rows[0]["timing"]),
+                       key=lambda n: -rows[-1]["timing"].get(n, 0.0))
+        print("| per op (ns) | " + " | ".join(f"{r['units']} units" for r in rows) + " | 16N/N |")
         print("|" + "---|" * (len(rows) + 2))
-        for name in names + ["pipeline (1 thread)"]:
+        worst = 0.0
+        for name in names + ["Parser", "Output", "all passes (1 thread)"]:
             vals = []
             for r in rows:
-                t = r["pipe1"] if name.startswith("pipeline") else r["passes"].get(name, 0.0)
+                t = r["passes1"] if name.startswith("all passes") else r["timing"].get(name, 0.0)
                 vals.append(t / r["ops"] * 1e9)
             ratio = vals[-1] / vals[0] if vals[0] > 0 else float("nan")
+            if name in names:
+                worst = max(worst, ratio)
             print(f"| {name} | " + " | ".join(f"{v:.1f}" for v in vals) + f" | {ratio:.2f} |")
         print()
         print("| ratio | " + " | ".join(f"{r['units']} units" for r in rows) + " |")
         print("|" + "---|" * (len(rows) + 1))
-        print("| pipeline 1 thread / parse+print | " + " | ".join(f"{r['pipe1'] / r['base']:.2f}" for r in rows) + " |")
-        print("| pipeline all threads / parse+print | " + " | ".join(f"{r['pipeN'] / r['base']:.2f}" for r in rows) + " |")
-        print("| speed-up, all threads vs 1 | " + " | ".join(f"{r['pipe1'] / r['pipeN']:.2f}" for r in rows) + " |")
-        print("| peak memory: pipeline / parse+print | " + " | ".join(f"{r['rss_pipe'] / r['rss_base']:.2f}" for r in rows) + " |")
-        print("| peak memory per op (bytes) | " + " | ".join(f"{r['rss_pipe'] * 1024 / r['ops']:.0f}" for r in rows) + " |")
+        line("passes, 1 thread / parse+print", lambda r: r["passes1"] / r["base"])
+        line("passes, all threads / parse+print", lambda r: r["passesN"] / r["base"])
+        line("speed-up of the passes, all threads vs 1", lambda r: r["passes1"] / r["passesN"])
+        line("whole run, 1 thread / parse+print run (wall)", lambda r: r["wall1"] / r["wall_base"])
+        line("whole run, all threads / parse+print run (wall)", lambda r: r["wallN"] / r["wall_base"])
+        line("passes with verification after each / without", lambda r: r["verified1"] / r["passes1"])
+        line("peak memory: pipeline / parse+print", lambda r: r["rss_pipe"] / r["rss_base"])
+        line("peak memory per op (bytes)", lambda r: r["rss_pipe"] * 1024 / r["ops"], "{:.0f}")
         if "yosys_proc" in rows[0]:
-            print("| yosys proc / korvel pipeline (1 thread) | " + " | ".join(f"{r['yosys_proc'] / r['pipe1']:.1f}" for r in rows) + " |")
-            print("| yosys read_verilog / korvel parse+print | " + " | ".join(f"{r['yosys_read'] / r['base']:.1f}" for r in rows) + " |")
+            line("yosys proc / korvel passes, 1 thread", lambda r: r["yosys_proc"] / r["passes1"], "{:.1f}")
+            line("yosys proc / korvel passes, all threads", lambda r: r["yosys_proc"] / r["passesN"], "{:.1f}")
+            line("yosys read_verilog+proc / korvel whole run, all threads (wall)",
+                 lambda r: r["yosys_all"] / r["wallN"], "{:.1f}")
+            line("yosys read_verilog / korvel parse+print", lambda r: r["yosys_read"] / r["base"], "{:.1f}")
         print()
+        checks.append((f"{layout}: every pass at 16N within 1.3x of N per op", worst, worst <= 1.3))
+        v = max(r["passes1"] / r["base"] for r in rows)
+        checks.append((f"{layout}: passes on 1 thread at most 2x parse+print", v, v <= 2.0))
+        v = max(r["passesN"] / r["base"] for r in rows)
+        checks.append((f"{layout}: passes on all threads at most 1x parse+print", v, v <= 1.0))
+        v = max(r["rss_pipe"] / r["rss_base"] for r in rows)
+        checks.append((f"{layout}: peak memory at most 1.5x parse+print", v, v <= 1.5))
+        if layout == "modules":
+            cores = os.cpu_count() or 1
+            v = min(r["passes1"] / r["passesN"] for r in rows)
+            checks.append((f"{layout}: speed-up at least 0.6 x {cores} cores", v, v >= 0.6 * cores))
+        if "yosys_proc" in rows[0]:
+            v = min(r["yosys_proc"] / r["passesN"] for r in rows)
+            checks.append((f"{layout}: at least 10x faster than yosys proc", v, v >= 10.0))
+
+    print("## Targets\n")
+    print("| target | worst | met |")
+    print("|---|---|---|")
+    for label, value, ok in checks:
+        print(f"| {label} | {value:.2f} | {'yes' if ok else 'no'} |")
+    print()
     print(f"cores: {os.cpu_count()}")
     shutil.rmtree(workdir, ignore_errors=True)
 
