@@ -70,19 +70,29 @@ static std::optional<TimeAttr> getConstantDelay(Operation *op) {
   return time.getValue();
 }
 
-/// A drive whose new value later probes of the same activation read. The
-/// time unit does not matter for a zero time.
-static bool isBlockingDrive(Operation *op) {
-  std::optional<TimeAttr> time = getConstantDelay(op);
-  return time && time->getTime() == 0 && time->getDelta() == 0 &&
-         time->getEpsilon() <= 1;
-}
+namespace {
+enum class DriveKind {
+  /// Not a drive, or one with a delay that promotion leaves alone.
+  Other,
+  /// A drive whose new value later probes of the same activation read. The
+  /// time unit does not matter for a zero time.
+  Blocking,
+  /// A drive that becomes visible in the next delta cycle only.
+  Delta
+};
+} // namespace
 
-/// A drive that becomes visible in the next delta cycle only.
-static bool isDeltaDrive(Operation *op) {
+/// Classifies `op` with one look at its delay; both kinds are asked for
+/// together nearly everywhere.
+static DriveKind getDriveKind(Operation *op) {
   std::optional<TimeAttr> time = getConstantDelay(op);
-  return time && time->getTime() == 0 && time->getDelta() == 1 &&
-         time->getEpsilon() == 0;
+  if (!time || time->getTime() != 0)
+    return DriveKind::Other;
+  if (time->getDelta() == 0 && time->getEpsilon() <= 1)
+    return DriveKind::Blocking;
+  if (time->getDelta() == 1 && time->getEpsilon() == 0)
+    return DriveKind::Delta;
+  return DriveKind::Other;
 }
 
 /// Signal projections that the rewriting can turn into value projections.
@@ -101,7 +111,14 @@ static int64_t getTypeWidth(Type type) {
 }
 
 static Operation *getTerminatorOrNull(Block *block) {
-  return block->mightHaveTerminator() ? block->getTerminator() : nullptr;
+  if (block->empty())
+    return nullptr;
+  Operation &last = block->back();
+  // The usual terminators of a body are recognised without the trait
+  // lookup, which is costly at this rate of calls.
+  if (isa<cf::BranchOp, cf::CondBranchOp, WaitOp, HaltOp, YieldOp>(last))
+    return &last;
+  return last.mightHaveTrait<OpTrait::IsTerminator>() ? &last : nullptr;
 }
 
 /// Appends `operands` to what `terminator` passes to `dest`: on every
@@ -120,6 +137,73 @@ static void appendSuccessorOperands(Operation *terminator, Block *dest,
       wait.getDestOperandsMutable().append(operands);
 }
 
+static bool endsInWait(Block *block) {
+  return !block->empty() && isa<WaitOp>(block->back());
+}
+
+/// Whether a value that routeValuesAcrossWaits would route (defined in a
+/// block of `body`, not a slot, not a constant) is in the live-out set that
+/// mlir::Liveness computes for some block ending in a wait. Most bodies have
+/// none, and building the full analysis for them is the expensive part.
+///
+/// This follows the block-level equations of that analysis for one value at
+/// a time. A value `v` defined in block D enters live-out(D) as soon as a use
+/// lies in another block, whatever the control flow; every other block X is
+/// live-in exactly when a block with a use other than D can be reached from
+/// X without passing D, and live-out when one of its successors is live-in.
+/// So `v` is live-out at a wait block iff D ends in a wait and `v` escapes D,
+/// or some live-in block has a predecessor that ends in a wait.
+static bool mayLiveAcrossWait(Region &body,
+                              const llvm::SmallDenseSet<Value, 4> &promotable) {
+  SmallVector<Block *, 8> worklist;
+  SmallPtrSet<Block *, 8> liveIn;
+  auto check = [&](Value value, Block *defBlock) {
+    if (promotable.contains(value))
+      return false;
+    if (Operation *defOp = value.getDefiningOp())
+      if (defOp->hasTrait<OpTrait::ConstantLike>())
+        return false;
+    worklist.clear();
+    liveIn.clear();
+    for (Operation *user : value.getUsers()) {
+      Block *useBlock = user->getBlock();
+      if (useBlock == defBlock)
+        continue;
+      useBlock = body.findAncestorBlockInRegion(*useBlock);
+      // Not expected in valid IR; let the full analysis decide.
+      if (!useBlock)
+        return true;
+      if (useBlock != defBlock && liveIn.insert(useBlock).second)
+        worklist.push_back(useBlock);
+    }
+    if (worklist.empty())
+      return false;
+    if (endsInWait(defBlock))
+      return true;
+    while (!worklist.empty()) {
+      Block *block = worklist.pop_back_val();
+      for (Block *pred : block->getPredecessors()) {
+        if (endsInWait(pred))
+          return true;
+        if (pred != defBlock && liveIn.insert(pred).second)
+          worklist.push_back(pred);
+      }
+    }
+    return false;
+  };
+
+  for (Block &block : body) {
+    for (BlockArgument arg : block.getArguments())
+      if (check(arg, &block))
+        return true;
+    for (Operation &op : block)
+      for (Value result : op.getResults())
+        if (check(result, &block))
+          return true;
+  }
+  return false;
+}
+
 /// Routes every value that lives across a wait of `body` through the wait's
 /// destination operands into block arguments, with further arguments where
 /// different versions of the value meet. Slots and their projections stay
@@ -133,20 +217,25 @@ routeValuesAcrossWaits(Region &body,
       waits.push_back(wait);
   if (waits.empty())
     return;
+  // Only values live out of a wait block are routed; when there are none,
+  // nothing below would change the body.
+  if (!mayLiveAcrossWait(body, promotable))
+    return;
 
   Liveness liveness(body.getParentOp());
   DominanceInfo domInfo;
   llvm::DominatorTreeBase<Block, false> &domTree = domInfo.getDomTree(&body);
 
   // The live-out sets are hash ordered; visit their values in IR order so
-  // that the arguments added to a block come out the same on every run.
-  DenseMap<Value, unsigned> irOrder;
+  // that the arguments added to a block come out the same on every run. The
+  // values are listed before any is routed, as routing adds arguments.
+  SmallVector<Value> bodyValues;
   for (Block &block : body) {
     for (BlockArgument arg : block.getArguments())
-      irOrder.try_emplace(arg, irOrder.size());
+      bodyValues.push_back(arg);
     for (Operation &op : block)
       for (Value result : op.getResults())
-        irOrder.try_emplace(result, irOrder.size());
+        bodyValues.push_back(result);
   }
 
   DenseSet<Value> handled;
@@ -155,12 +244,9 @@ routeValuesAcrossWaits(Region &body,
     if (!waitInfo)
       continue;
     SmallVector<Value> liveOut;
-    for (Value value : waitInfo->out())
-      if (irOrder.contains(value))
+    for (Value value : bodyValues)
+      if (waitInfo->isLiveOut(value))
         liveOut.push_back(value);
-    llvm::sort(liveOut, [&](Value a, Value b) {
-      return irOrder.lookup(a) < irOrder.lookup(b);
-    });
 
     for (Value value : liveOut) {
       if (value.getParentRegion() != &body || promotable.contains(value))
@@ -281,6 +367,8 @@ private:
   llvm::PointerIntPair<Value, 2, unsigned> word;
 };
 
+struct LatticeNode;
+
 /// One definition of the slot's value.
 struct Def {
   Def(Block *block, Type type, Value value, DriveCondition condition)
@@ -331,9 +419,13 @@ struct Def {
   DriveCondition condition;
   bool valueIsPlaceholder = false;
   bool conditionIsPlaceholder = false;
+  /// The nodes whose own defs are computed from this one; filled and used
+  /// by settleDefs only.
+  SmallVector<LatticeNode *, 2> readers;
+  /// For a merge def, the position of its entry among the lattice nodes;
+  /// set and used by insertBlockArguments only.
+  std::optional<unsigned> mergePosition;
 };
-
-struct LatticeNode;
 
 /// A point between two nodes.
 struct LatticeValue {
@@ -373,6 +465,9 @@ struct BlockEntry : LatticeNode {
   SmallVector<BlockExit *, 2> predecessors;
   Def *insertedProbe = nullptr;
   Def *mergedDefs[2] = {nullptr, nullptr};
+  /// No definition flows in: the slot's signal does not dominate the block,
+  /// or the body resumes here. Fixed for the forward sweeps.
+  bool cutOff = false;
 };
 
 struct BlockExit : LatticeNode {
@@ -387,6 +482,8 @@ struct BlockExit : LatticeNode {
   LatticeValue *value;
   /// One element per successor of the terminator, duplicates kept.
   SmallVector<BlockEntry *, 2> successors;
+  /// Stays the block's terminator while the slot is promoted: the rewriting
+  /// changes its operands and successors only.
   Operation *terminator;
   bool suspends;
 };
@@ -440,9 +537,26 @@ struct SignalNode : OpNode {
 };
 
 /// Owns every node, value and def of one slot. Each class is carved from an
-/// arena of its own, so objects keep their addresses until the lattice dies.
+/// arena of its own, so objects keep their addresses until the lattice is
+/// cleared. One lattice serves every slot in turn: clearing keeps the first
+/// slab of each arena and the capacity of the containers.
 class Lattice {
 public:
+  void clear() {
+    nodes.clear();
+    values.clear();
+    defs.clear();
+    defsByValue.clear();
+    defsReferring.clear();
+    valueArena.DestroyAll();
+    defArena.DestroyAll();
+    entryArena.DestroyAll();
+    exitArena.DestroyAll();
+    probeArena.DestroyAll();
+    driveArena.DestroyAll();
+    signalArena.DestroyAll();
+  }
+
   LatticeValue *createValue() {
     auto *value = new (valueArena.Allocate()) LatticeValue();
     values.push_back(value);
@@ -629,7 +743,8 @@ static Value repackProjections(OpBuilder &builder, Value value,
 
 /// Promotes the slots of one process-like body.
 struct Promoter {
-  explicit Promoter(Region &region) : region(&region) {}
+  Promoter(Region &region, Lattice &lattice)
+      : region(&region), lattice(&lattice) {}
 
   void findPromotableSlots();
   void promoteSlot();
@@ -641,8 +756,11 @@ struct Promoter {
   Value slot;
   DenseMap<Block *, ConstantTimeOp> epsilonTimes;
   DenseMap<Block *, ConstantTimeOp> deltaTimes;
-  std::optional<Lattice> lattice;
-  SmallVector<LatticeNode *, 6> dirtyNodes;
+  Lattice *lattice;
+  /// The nodes to revisit, and those being revisited. Both live on the heap
+  /// and keep their capacity, so that swapping them is cheap.
+  SmallVector<LatticeNode *, 0> dirtyNodes;
+  SmallVector<LatticeNode *, 0> roundNodes;
   UnusedOpPruner pruner;
   DenseMap<Value, SmallVector<Operation *, 6>> slotOps;
 
@@ -663,10 +781,10 @@ private:
   void queue(LatticeNode *node);
   template <typename TransferFn> void sweep(TransferFn transfer);
   void propagateBackward(LatticeNode *node);
-  void propagateForward(LatticeNode *node, bool optimistic,
-                        DominanceInfo &domInfo);
-  void propagateForward(bool optimistic, DominanceInfo &domInfo);
-  Def *mergeDefs(BlockEntry *entry, unsigned side, bool optimistic);
+  void markCutOffEntries();
+  void propagateForward(LatticeNode *node, bool optimistic);
+  void propagateForward(bool optimistic);
+  void mergeDefs(BlockEntry *entry, bool optimistic, Def *(&result)[2]);
   bool mergesIncoming(DriveNode *node) const;
   bool settle(LatticeNode *node);
   void settleDefs();
@@ -691,6 +809,14 @@ private:
   /// The `SignalOp` of the current slot: no definition reaches a block it
   /// does not dominate, and probes placed in its own block follow it.
   Operation *signalOp = nullptr;
+  /// Shared by the slots of the body; the body's tree is dropped whenever an
+  /// edge is split, the only change to its CFG.
+  DominanceInfo domInfo;
+  /// The position of each block in the body, which is also the position of
+  /// its entry among the lattice nodes. Renumbered after an edge split, the
+  /// only change to the block list.
+  DenseMap<Block *, unsigned> blockNumbers;
+  bool blocksChanged = true;
 };
 
 } // namespace
@@ -737,8 +863,9 @@ bool Promoter::isPromotableCandidate(Value candidate) {
             if (isProjection(projUser) &&
                 projUser->getBlock() != user->getBlock())
               return false;
-            anyBlocking |= isBlockingDrive(projUser);
-            anyDelta |= isDeltaDrive(projUser);
+            DriveKind kind = getDriveKind(projUser);
+            anyBlocking |= kind == DriveKind::Blocking;
+            anyDelta |= kind == DriveKind::Delta;
             visit(projUser);
           }
         }
@@ -747,7 +874,9 @@ bool Promoter::isPromotableCandidate(Value candidate) {
         continue;
       }
 
-      bool blocking = isBlockingDrive(user), delta = isDeltaDrive(user);
+      DriveKind kind = getDriveKind(user);
+      bool blocking = kind == DriveKind::Blocking;
+      bool delta = kind == DriveKind::Delta;
       anyBlocking |= blocking;
       anyDelta |= delta;
       if (!isa<ProbeOp>(user) && !blocking && !delta)
@@ -770,9 +899,10 @@ void Promoter::findPromotableSlots() {
     for (Operation &op : block) {
       op.walk([&](Operation *nested) {
         for (Value operand : nested->getOperands()) {
-          if (!seen.insert(operand).second)
-            continue;
+          // Only signals are remembered, which keeps the set small.
           if (!operand.getDefiningOp<SignalOp>())
+            continue;
+          if (!seen.insert(operand).second)
             continue;
           if (isPromotableCandidate(operand))
             slots.push_back(operand);
@@ -793,23 +923,30 @@ void Promoter::findPromotableSlots() {
 }
 
 void Promoter::buildLattice() {
-  lattice.reset();
-  lattice.emplace();
+  lattice->clear();
   dirtyNodes.clear();
   signalOp = slot.getDefiningOp();
 
-  DenseMap<Block *, BlockEntry *> entries;
+  if (blocksChanged) {
+    blockNumbers.clear();
+    for (Block &block : *region)
+      blockNumbers.try_emplace(&block, blockNumbers.size());
+    blocksChanged = false;
+  }
   for (Block &block : *region)
-    entries[&block] =
-        lattice->createNode<BlockEntry>(&block, lattice->createValue());
+    lattice->createNode<BlockEntry>(&block, lattice->createValue());
+  auto getEntry = [&](unsigned number) {
+    return cast<BlockEntry>(lattice->nodes[number]);
+  };
 
   ArrayRef<Operation *> ops;
   auto opsIt = slotOps.find(slot);
   if (opsIt != slotOps.end())
     ops = opsIt->second;
 
+  unsigned blockNumber = 0;
   for (Block &block : *region) {
-    LatticeValue *cur = entries[&block]->value;
+    LatticeValue *cur = getEntry(blockNumber++)->value;
     for (; !ops.empty() && ops.front()->getBlock() == &block;
          ops = ops.drop_front()) {
       Operation *op = ops.front();
@@ -822,8 +959,8 @@ void Promoter::buildLattice() {
         continue;
       }
       if (auto drive = dyn_cast<DriveOp>(op)) {
-        if (!(isBlockingDrive(op) || isDeltaDrive(op)) ||
-            !isSlotAccess(drive.getSignal()))
+        DriveKind kind = getDriveKind(op);
+        if (kind == DriveKind::Other || !isSlotAccess(drive.getSignal()))
           continue;
         Value enable = drive.getEnable();
         DriveCondition condition = enable ? DriveCondition::conditional(enable)
@@ -839,8 +976,8 @@ void Promoter::buildLattice() {
         else
           def = lattice->createDef(drive.getValue(), condition);
         LatticeValue *after = lattice->createValue();
-        lattice->createNode<DriveNode>(op, cur, after, slot, isDeltaDrive(op),
-                                       def);
+        lattice->createNode<DriveNode>(op, cur, after, slot,
+                                       kind == DriveKind::Delta, def);
         cur = after;
         continue;
       }
@@ -858,9 +995,10 @@ void Promoter::buildLattice() {
     BlockExit *exit = lattice->createNode<BlockExit>(&block, cur);
     if (exit->terminator) {
       for (Block *succ : exit->terminator->getSuccessors()) {
-        BlockEntry *succEntry = entries.lookup(succ);
-        if (!succEntry)
+        auto it = blockNumbers.find(succ);
+        if (it == blockNumbers.end())
           continue;
+        BlockEntry *succEntry = getEntry(it->second);
         exit->successors.push_back(succEntry);
         succEntry->predecessors.push_back(exit);
       }
@@ -878,14 +1016,13 @@ void Promoter::queue(LatticeNode *node) {
 template <typename TransferFn> void Promoter::sweep(TransferFn transfer) {
   for (LatticeNode *node : lattice->nodes)
     transfer(node);
-  SmallVector<LatticeNode *, 6> local;
   while (!dirtyNodes.empty()) {
-    std::swap(local, dirtyNodes);
-    for (LatticeNode *node : local) {
+    std::swap(roundNodes, dirtyNodes);
+    for (LatticeNode *node : roundNodes) {
       node->queued = false;
       transfer(node);
     }
-    local.clear();
+    roundNodes.clear();
   }
 }
 
@@ -931,51 +1068,85 @@ void Promoter::propagateBackward(LatticeNode *node) {
   update(drive->valueBefore, needed);
 }
 
-/// The definition reaching the start of `entry` on `side`, folded over its
-/// predecessors. Creates the entry's merge def where different definitions
-/// meet.
-Def *Promoter::mergeDefs(BlockEntry *entry, unsigned side, bool optimistic) {
-  Def *common = nullptr;
-  DriveCondition condition = DriveCondition::never();
-  bool anyDefined = false, anyCounted = false;
-  for (BlockExit *pred : entry->predecessors)
-    anyDefined |= pred->value->reachingDefs[side] != nullptr;
-  if (!anyDefined)
-    return nullptr;
-
+/// The definitions reaching the start of `entry` on both sides, each folded
+/// over its predecessors. Creates the entry's merge def on a side where
+/// different definitions meet.
+///
+/// Both folds share one pass over the predecessors. That they may: a merge
+/// def only ever travels on the side it was made for, so what the first side
+/// updates or creates is never read by the fold of the second.
+void Promoter::mergeDefs(BlockEntry *entry, bool optimistic,
+                         Def *(&result)[2]) {
+  Def *common[2] = {nullptr, nullptr};
+  DriveCondition condition[2] = {DriveCondition::never(),
+                                 DriveCondition::never()};
+  bool anyDefined[2] = {false, false}, anyCounted[2] = {false, false};
   for (BlockExit *pred : entry->predecessors) {
-    Def *predDef = pred->value->reachingDefs[side];
-    if (!predDef && optimistic)
-      continue;
-    DriveCondition predCondition =
-        predDef ? predDef->condition : DriveCondition::never();
-    if (!anyCounted) {
-      common = predDef;
-      condition = predCondition;
-      anyCounted = true;
-      continue;
+    for (unsigned side = 0; side != 2; ++side) {
+      Def *predDef = pred->value->reachingDefs[side];
+      anyDefined[side] |= predDef != nullptr;
+      if (!predDef && optimistic)
+        continue;
+      DriveCondition predCondition =
+          predDef ? predDef->condition : DriveCondition::never();
+      if (!anyCounted[side]) {
+        common[side] = predDef;
+        condition[side] = predCondition;
+        anyCounted[side] = true;
+        continue;
+      }
+      if (predDef != common[side])
+        common[side] = nullptr;
+      if (predCondition != condition[side])
+        condition[side] = DriveCondition::conditional();
     }
-    if (predDef != common)
-      common = nullptr;
-    if (predCondition != condition)
-      condition = DriveCondition::conditional();
   }
-  if (!anyCounted)
-    return nullptr;
 
-  if (Def *merged = entry->mergedDefs[side]) {
-    merged->condition = condition;
-    return merged;
+  for (unsigned side = 0; side != 2; ++side) {
+    result[side] = nullptr;
+    if (!anyDefined[side] || !anyCounted[side])
+      continue;
+    if (Def *merged = entry->mergedDefs[side]) {
+      merged->condition = condition[side];
+      result[side] = merged;
+    } else if (common[side]) {
+      result[side] = common[side];
+    } else {
+      result[side] = entry->mergedDefs[side] =
+          lattice->createDef(entry->block, getSlotType(), condition[side]);
+    }
   }
-  if (common)
-    return common;
-  Def *merged = lattice->createDef(entry->block, getSlotType(), condition);
-  entry->mergedDefs[side] = merged;
-  return merged;
 }
 
-void Promoter::propagateForward(LatticeNode *node, bool optimistic,
-                                DominanceInfo &domInfo) {
+/// Decides `cutOff` for every entry once, as the forward sweeps revisit
+/// entries many times and the CFG does not change while they run.
+void Promoter::markCutOffEntries() {
+  Block *signalBlock = signalOp->getBlock();
+  // The dominator tree of the body is needed only if the signal is declared
+  // in it. A signal declared outside either dominates every block of the
+  // body or none: dominance is decided at the op that holds the body.
+  std::optional<bool> dominatesBody;
+  for (LatticeNode *node : lattice->nodes) {
+    auto *entry = dyn_cast<BlockEntry>(node);
+    if (!entry)
+      continue;
+    bool dominated;
+    if (signalBlock == entry->block) {
+      dominated = true;
+    } else if (signalBlock->getParent() != region) {
+      if (!dominatesBody)
+        dominatesBody = domInfo.properlyDominates(signalBlock, entry->block);
+      dominated = *dominatesBody;
+    } else {
+      dominated = domInfo.properlyDominates(signalBlock, entry->block);
+    }
+    bool suspended = llvm::any_of(
+        entry->predecessors, [](BlockExit *pred) { return pred->suspends; });
+    entry->cutOff = !dominated || suspended;
+  }
+}
+
+void Promoter::propagateForward(LatticeNode *node, bool optimistic) {
   auto setPair = [&](LatticeValue *value, Def *blocking, Def *delta) {
     if (value->reachingDefs[0] == blocking && value->reachingDefs[1] == delta)
       return;
@@ -1004,23 +1175,17 @@ void Promoter::propagateForward(LatticeNode *node, bool optimistic,
       setPair(entry->value, probeDef, probeDef);
       return;
     }
-    Block *signalBlock = signalOp->getBlock();
-    bool dominated = signalBlock == entry->block ||
-                     domInfo.properlyDominates(signalBlock, entry->block);
-    bool suspended = llvm::any_of(
-        entry->predecessors, [](BlockExit *pred) { return pred->suspends; });
-    if (!dominated || suspended) {
+    if (entry->cutOff) {
       setPair(entry->value, nullptr, nullptr);
       return;
     }
-    Def *blocking = mergeDefs(entry, 0, optimistic);
-    Def *delta = mergeDefs(entry, 1, optimistic);
-    setPair(entry->value, blocking, delta);
+    Def *merged[2];
+    mergeDefs(entry, optimistic, merged);
+    setPair(entry->value, merged[0], merged[1]);
     return;
   }
 
   auto *drive = cast<DriveNode>(node);
-  auto driveOp = cast<DriveOp>(drive->op);
   LatticeValue *before = drive->valueBefore;
   Def *def = drive->def;
   Def *inc = before->reachingDefs[drive->getSide()];
@@ -1040,9 +1205,8 @@ void Promoter::propagateForward(LatticeNode *node, bool optimistic,
     setPair(drive->valueAfter, def, nullptr);
 }
 
-void Promoter::propagateForward(bool optimistic, DominanceInfo &domInfo) {
-  sweep(
-      [&](LatticeNode *node) { propagateForward(node, optimistic, domInfo); });
+void Promoter::propagateForward(bool optimistic) {
+  sweep([&](LatticeNode *node) { propagateForward(node, optimistic); });
 }
 
 /// Whether a drive's def is computed from the definition reaching it.
@@ -1117,7 +1281,6 @@ bool Promoter::settle(LatticeNode *node) {
 /// the final reaching definitions, revisiting the readers of whatever
 /// changes. Conditions only move to the computed form, so this ends.
 void Promoter::settleDefs() {
-  DenseMap<Def *, SmallVector<LatticeNode *, 2>> readers;
   for (LatticeNode *node : lattice->nodes) {
     if (auto *entry = dyn_cast<BlockEntry>(node)) {
       if (!entry->mergedDefs[0] && !entry->mergedDefs[1])
@@ -1125,21 +1288,20 @@ void Promoter::settleDefs() {
       for (BlockExit *pred : entry->predecessors)
         for (Def *predDef : pred->value->reachingDefs)
           if (predDef)
-            readers[predDef].push_back(entry);
+            predDef->readers.push_back(entry);
       queue(entry);
     } else if (auto *drive = dyn_cast<DriveNode>(node)) {
       if (!mergesIncoming(drive))
         continue;
       if (Def *inc = drive->valueBefore->reachingDefs[drive->getSide()])
-        readers[inc].push_back(drive);
+        inc->readers.push_back(drive);
       queue(drive);
     }
   }
 
-  SmallVector<LatticeNode *, 6> local;
   while (!dirtyNodes.empty()) {
-    std::swap(local, dirtyNodes);
-    for (LatticeNode *node : local) {
+    std::swap(roundNodes, dirtyNodes);
+    for (LatticeNode *node : roundNodes) {
       node->queued = false;
       if (!settle(node))
         continue;
@@ -1148,14 +1310,12 @@ void Promoter::settleDefs() {
         owned.append({entry->mergedDefs[0], entry->mergedDefs[1]});
       else
         owned.push_back(cast<DriveNode>(node)->def);
-      for (Def *def : owned) {
-        auto it = def ? readers.find(def) : readers.end();
-        if (it != readers.end())
-          for (LatticeNode *reader : it->second)
+      for (Def *def : owned)
+        if (def)
+          for (LatticeNode *reader : def->readers)
             queue(reader);
-      }
     }
-    local.clear();
+    roundNodes.clear();
   }
 }
 
@@ -1163,15 +1323,16 @@ void Promoter::settleDefs() {
 /// lattice value that carries the given facts.
 void Promoter::splitEdge(BlockExit *exit, BlockEntry *entry, bool needed,
                          Def *blockingDef, Def *deltaDef) {
-  Block *pred = exit->block;
   Block *succ = entry->block;
-  Operation *predTerminator = getTerminatorOrNull(pred);
+  Operation *predTerminator = exit->terminator;
 
   OpBuilder builder(succ->getParentOp()->getContext());
   SmallVector<Location> argLocs;
   for (BlockArgument arg : succ->getArguments())
     argLocs.push_back(arg.getLoc());
   Block *split = builder.createBlock(succ, succ->getArgumentTypes(), argLocs);
+  domInfo.invalidate(region);
+  blocksChanged = true;
   cf::BranchOp::create(builder, predTerminator->getLoc(), succ,
                        split->getArguments());
   for (unsigned i = 0, e = predTerminator->getNumSuccessors(); i != e; ++i)
@@ -1258,7 +1419,6 @@ void Promoter::abandonSlot() {
     if (auto *entry = dyn_cast<BlockEntry>(node))
       if (Def *probeDef = entry->insertedProbe)
         pruner.eraseNow(probeDef->value.getDefiningOp());
-  lattice.reset();
 }
 
 void Promoter::replaceDefReferences(Value from, Value to) {
@@ -1400,7 +1560,7 @@ void Promoter::splitEdgesForDrives() {
 /// visible: before a suspension, at the end of the body, or in front of a
 /// successor that cannot carry them.
 void Promoter::insertDrives(BlockExit *exit) {
-  Operation *terminator = getTerminatorOrNull(exit->block);
+  Operation *terminator = exit->terminator;
   if (!terminator)
     return;
   OpBuilder builder(terminator);
@@ -1461,7 +1621,6 @@ void Promoter::insertBlockArguments() {
   Type slotType = getSlotType();
   Type i1Type = IntegerType::get(slot.getContext(), 1);
 
-  DenseMap<Def *, unsigned> mergePositions;
   SmallVector<unsigned> current, next;
   for (auto [position, node] : llvm::enumerate(lattice->nodes)) {
     auto *entry = dyn_cast<BlockEntry>(node);
@@ -1469,7 +1628,7 @@ void Promoter::insertBlockArguments() {
       continue;
     for (Def *merged : entry->mergedDefs)
       if (merged)
-        mergePositions[merged] = position;
+        merged->mergePosition = position;
     current.push_back(position);
   }
   // `current` is a min-heap of the positions still to visit in this sweep.
@@ -1478,14 +1637,14 @@ void Promoter::insertBlockArguments() {
   auto schedule = [&](Def *def, unsigned visiting) {
     if (!def || !(def->valueIsPlaceholder || def->conditionIsPlaceholder))
       return;
-    auto it = mergePositions.find(def);
-    if (it == mergePositions.end())
+    if (!def->mergePosition)
       return;
-    if (it->second > visiting) {
-      current.push_back(it->second);
+    unsigned position = *def->mergePosition;
+    if (position > visiting) {
+      current.push_back(position);
       std::push_heap(current.begin(), current.end(), std::greater<unsigned>());
     } else {
-      next.push_back(it->second);
+      next.push_back(position);
     }
   };
 
@@ -1526,7 +1685,7 @@ void Promoter::insertBlockArguments() {
       for (BlockExit *pred : entry->predecessors) {
         if (!seen.insert(pred).second)
           continue;
-        Operation *terminator = getTerminatorOrNull(pred->block);
+        Operation *terminator = pred->terminator;
         if (!terminator)
           continue;
         OpBuilder builder(terminator);
@@ -1581,11 +1740,9 @@ void Promoter::promoteSlot() {
   sweep([&](LatticeNode *node) { propagateBackward(node); });
   splitEdgesForProbes();
   placeProbes();
-  {
-    DominanceInfo domInfo;
-    propagateForward(/*optimistic=*/true, domInfo);
-    propagateForward(/*optimistic=*/false, domInfo);
-  }
+  markCutOffEntries();
+  propagateForward(/*optimistic=*/true);
+  propagateForward(/*optimistic=*/false);
   settleDefs();
   if (readsMissingDefinition()) {
     abandonSlot();
@@ -1609,7 +1766,6 @@ void Promoter::promoteSlot() {
   }
   insertBlockArguments();
   removeLocalSignal();
-  lattice.reset();
 }
 
 //===----------------------------------------------------------------------===//
@@ -1633,8 +1789,9 @@ void Mem2RegPass::runOnOperation() {
     return WalkResult::skip();
   });
 
+  Lattice lattice;
   for (Region *body : bodies) {
-    Promoter promoter(*body);
+    Promoter promoter(*body, lattice);
     promoter.findPromotableSlots();
     if (!body->hasOneBlock())
       routeValuesAcrossWaits(*body, promoter.promotable);
