@@ -50,9 +50,12 @@ public:
   Condition(Value value) {
     if (!value)
       return;
-    if (matchPattern(value, m_One()))
+    // One match serves both tests: each would fold the defining op anew.
+    APInt constant;
+    bool isConstant = matchPattern(value, m_ConstantInt(&constant));
+    if (isConstant && constant == 1)
       bits.setInt(True);
-    else if (matchPattern(value, m_Zero()))
+    else if (isConstant && constant == 0)
       bits.setInt(False);
     else
       bits.setPointer(value);
@@ -163,6 +166,7 @@ private:
                ValueRange values, Condition condition, bool negate, Block *dom,
                Block *pred);
   Condition getReachCondition(OpBuilder &builder, Block *dom, Block *target);
+  DominanceInfo &getDomInfo();
   void finish();
 
   Region &region;
@@ -170,8 +174,10 @@ private:
   SmallVector<Block *> sortedBlocks;
   SmallVector<YieldOp> yields;
   YieldOp resultYield;
-  /// Built only once the exit block exists, so no query sees a tree without
-  /// it.
+  /// The blocks control reaches from the entry.
+  SmallPtrSet<Block *, 16> reachable;
+  /// Built only when first needed, which is after the exit block exists, so
+  /// no query sees a tree without it.
   std::optional<DominanceInfo> domInfo;
   /// The condition under which control reaches a block from the block that
   /// dominates the merge being built.
@@ -284,17 +290,31 @@ void CFRemover::addEdge(OpBuilder &builder, SmallVectorImpl<Value> &merged,
   }
 }
 
+DominanceInfo &CFRemover::getDomInfo() {
+  if (!domInfo)
+    domInfo.emplace(region.getParentOp());
+  return *domInfo;
+}
+
 void CFRemover::mergeBlock(Block *block, OpBuilder &builder) {
   SmallVector<Block *> preds;
+  for (Block *pred : block->getPredecessors())
+    if (reachable.contains(pred))
+      preds.push_back(pred);
+  // The nearest common dominator of a block and its predecessors is the
+  // block's immediate dominator, which is the predecessor itself where there
+  // is only one; the dominator tree is needed only where edges from several
+  // blocks meet.
   Block *dom = block;
-  for (Block *pred : block->getPredecessors()) {
-    if (!domInfo->isReachableFromEntry(pred))
-      continue;
-    preds.push_back(pred);
-    // The dominance test is constant time where the common-dominator walk
-    // climbs the tree, which adds up over many predecessors of one block.
-    if (!domInfo->dominates(dom, pred))
-      dom = domInfo->findNearestCommonDominator(dom, pred);
+  if (!preds.empty() && llvm::all_equal(preds)) {
+    dom = preds.front();
+  } else {
+    for (Block *pred : preds) {
+      // The dominance test is constant time where the common-dominator walk
+      // climbs the tree, which adds up over many predecessors of one block.
+      if (!getDomInfo().dominates(dom, pred))
+        dom = getDomInfo().findNearestCommonDominator(dom, pred);
+    }
   }
   std::stable_partition(preds.begin(), preds.end(),
                         [&](Block *pred) { return pred == dom; });
@@ -370,12 +390,19 @@ void CFRemover::run() {
     return;
 
   createSingleExit();
-  domInfo.emplace(region.getParentOp());
 
+  // Every block comes after its predecessors, so one pass finds all blocks
+  // reached from the entry.
   Block *entry = sortedBlocks.front();
+  reachable.insert(entry);
+  for (Block *block : llvm::drop_begin(sortedBlocks))
+    if (llvm::any_of(block->getPredecessors(),
+                     [&](Block *pred) { return reachable.contains(pred); }))
+      reachable.insert(block);
+
   OpBuilder builder(entry->getTerminator());
   for (Block *block : sortedBlocks)
-    if (domInfo->isReachableFromEntry(block))
+    if (reachable.contains(block))
       mergeBlock(block, builder);
   finish();
 }

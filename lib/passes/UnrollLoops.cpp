@@ -17,7 +17,9 @@
 #include "mlir/IR/Dominance.h"
 #include "mlir/IR/IRMapping.h"
 #include "mlir/IR/Matchers.h"
+#include "mlir/IR/RegionGraphTraits.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/PostOrderIterator.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include <optional>
@@ -204,6 +206,25 @@ static void replaceExitBranch(cf::CondBranchOp branch, bool exitOnFalse,
   pruner.eraseNow(branch);
 }
 
+/// Whether control can run in a circle in `region`. A region without a cycle
+/// has no loop to unroll, so the dominance and loop analyses need not be
+/// built for it.
+static bool hasCycle(Region &region) {
+  // In a depth-first walk a successor that is not finished yet is still on
+  // the walk's stack, so the edge to it closes a cycle.
+  SmallPtrSet<Block *, 16> visited;
+  SmallPtrSet<Block *, 16> finished;
+  for (Block &block : region) {
+    for (Block *done : llvm::post_order_ext(&block, visited)) {
+      for (Block *successor : done->getSuccessors())
+        if (!finished.contains(successor))
+          return true;
+      finished.insert(done);
+    }
+  }
+  return false;
+}
+
 namespace {
 /// Unrolls the accepted loops of one region, keeping the loop analysis up to
 /// date as blocks come and go.
@@ -263,25 +284,56 @@ SmallVector<Block *> LoopUnroller::copyBlocks(ArrayRef<Block *> blocks,
                                               IRMapping &mapping) {
   uint64_t rank = blockOrder.lookup(before).first - 1;
   SmallVector<Block *> copies;
+  // Maps the blocks only, so that clones made with it keep the operands of
+  // the original.
+  IRMapping blockMapping;
   for (Block *block : blocks) {
     auto *copy = new Block();
     for (BlockArgument arg : block->getArguments())
       mapping.map(arg, copy->addArgument(arg.getType(), arg.getLoc()));
     mapping.map(block, copy);
+    blockMapping.map(block, copy);
     region.getBlocks().insert(before->getIterator(), copy);
     blockOrder[copy] = {rank, ++numCopies};
     copies.push_back(copy);
   }
 
+  // Clones that start out with the original's operands hold them inline;
+  // adding operands to a clone made without any would move them to a
+  // separate allocation. The operands that refer to the loop are then set to
+  // their copies below, so each value gains its uses in the same order as if
+  // every operand were set there. Nested regions are cloned only below, so
+  // where there are any, every operand waits for its operation's turn too:
+  // a value from outside would otherwise gain the uses of later operations
+  // before those in the bodies of earlier ones.
+  bool hasNestedRegions = llvm::any_of(blocks, [](Block *block) {
+    return llvm::any_of(*block,
+                        [](Operation &op) { return op.getNumRegions() != 0; });
+  });
   auto options =
-      Operation::CloneOptions::all().cloneRegions(false).cloneOperands(false);
-  for (auto [block, copy] : llvm::zip(blocks, copies))
-    for (Operation &op : *block)
-      copy->push_back(op.clone(mapping, options));
+      Operation::CloneOptions::all().cloneRegions(false).cloneOperands(
+          !hasNestedRegions);
+  for (auto [block, copy] : llvm::zip(blocks, copies)) {
+    for (Operation &op : *block) {
+      Operation *clone = op.clone(blockMapping, options);
+      copy->push_back(clone);
+      for (auto [result, cloneResult] :
+           llvm::zip(op.getResults(), clone->getResults())) {
+        mapping.map(result, cloneResult);
+        blockMapping.erase(result);
+      }
+    }
+  }
 
   SmallVector<Value> operands;
   for (auto [block, copy] : llvm::zip(blocks, copies)) {
     for (auto [op, clone] : llvm::zip(*block, *copy)) {
+      if (!hasNestedRegions) {
+        for (OpOperand &operand : clone.getOpOperands())
+          if (Value copied = mapping.lookupOrNull(operand.get()))
+            operand.set(copied);
+        continue;
+      }
       operands.clear();
       for (Value operand : op.getOperands())
         operands.push_back(mapping.lookupOrDefault(operand));
@@ -306,28 +358,51 @@ void LoopUnroller::removeDeadBlocks(CFGLoop *loop, ArrayRef<Block *> blocks,
       worklist.push_back(block);
   };
   auto isOutside = [&](Block *block) { return !loop->contains(block); };
-  auto isUsedOutside = [&](Value value) {
+  // Most uses lie in the block of their value, which is no use from outside
+  // and needs no search for the enclosing block of the region.
+  auto isUsedOutside = [&](Block *block, Value value) {
     return llvm::any_of(value.getUsers(), [&](Operation *user) {
-      return isOutside(region.findAncestorBlockInRegion(*user->getBlock()));
+      Block *userBlock = user->getBlock();
+      return userBlock != block &&
+             isOutside(region.findAncestorBlockInRegion(*userBlock));
     });
   };
+  auto propagate = [&] {
+    while (!worklist.empty()) {
+      Block *block = worklist.pop_back_val();
+      for (Block *successor : block->getSuccessors())
+        keep(successor);
+      // A value of the block itself keeps nothing new.
+      block->walk([&](Operation *op) {
+        for (Value operand : op->getOperands()) {
+          Block *defBlock = operand.getParentBlock();
+          if (defBlock != block)
+            keep(region.findAncestorBlockInRegion(*defBlock));
+        }
+      });
+    }
+  };
+
+  // The live blocks are those reached from the blocks entered or used from
+  // outside. Entries are cheap to find and reach most of the loop, so the
+  // users of values are searched only in blocks not yet known to be live.
+  for (Block *block : blocks)
+    if (llvm::any_of(block->getPredecessors(), isOutside))
+      keep(block);
+  propagate();
   for (Block *block : blocks) {
-    if (llvm::any_of(block->getPredecessors(), isOutside) ||
-        llvm::any_of(block->getArguments(), isUsedOutside) ||
+    if (live.contains(block))
+      continue;
+    auto isUsedOutsideBlock = [&](Value value) {
+      return isUsedOutside(block, value);
+    };
+    if (llvm::any_of(block->getArguments(), isUsedOutsideBlock) ||
         llvm::any_of(*block, [&](Operation &op) {
-          return llvm::any_of(op.getResults(), isUsedOutside);
+          return llvm::any_of(op.getResults(), isUsedOutsideBlock);
         }))
       keep(block);
   }
-  while (!worklist.empty()) {
-    Block *block = worklist.pop_back_val();
-    for (Block *successor : block->getSuccessors())
-      keep(successor);
-    block->walk([&](Operation *op) {
-      for (Value operand : op->getOperands())
-        keep(region.findAncestorBlockInRegion(*operand.getParentBlock()));
-    });
-  }
+  propagate();
 
   SmallVector<Block *> dead;
   for (Block *block : blocks)
@@ -457,7 +532,7 @@ struct UnrollLoopsPass
 
 void UnrollLoopsPass::runOnOperation(CombinationalOp op) {
   Region &body = op.getBody();
-  if (body.empty() || body.hasOneBlock())
+  if (body.empty() || body.hasOneBlock() || !hasCycle(body))
     return;
 
   DominanceInfo domInfo(op);
