@@ -78,6 +78,36 @@ static bool isReachableFromEntry(Block *block) {
   return false;
 }
 
+/// Whether `value`, defined in the procedural region `region`, properly
+/// dominates `user` where the blocks alone settle it: in one block the
+/// definition must come first, and a block that is only entered through the
+/// definition's block (along a chain of unique predecessors) is dominated by
+/// it. Null when the dominator tree has to answer.
+static std::optional<bool>
+properlyDominatesLocally(Value value, Operation *user, Region &region) {
+  Block *useBlock = user->getBlock();
+  Block *defBlock = value.getParentBlock();
+  if (useBlock->getParent() != &region || defBlock->getParent() != &region)
+    return std::nullopt;
+  if (defBlock == useBlock) {
+    if (isa<BlockArgument>(value))
+      return true;
+    Operation *def = value.getDefiningOp();
+    return def != user && def->isBeforeInBlock(user);
+  }
+  // A few steps cover straight-line code; cycles of unreachable blocks end
+  // the search as well.
+  Block *block = useBlock;
+  for (unsigned step = 0; step < 8; ++step) {
+    block = block->getUniquePredecessor();
+    if (!block)
+      return std::nullopt;
+    if (block == defBlock)
+      return true;
+  }
+  return std::nullopt;
+}
+
 /// Whether `value` is defined by a constant-like operation folding to the
 /// integer `expected` (1 or 0).
 static bool isConstantInt(Value value, bool expected) {
@@ -275,6 +305,19 @@ struct FixedValuesInfo {
   }
 };
 
+/// Identity of a field for the lattice, hashed without `hash_combine`: the
+/// lattice is looked up for nearly every bit the analysis meets, and is never
+/// iterated, so only the cost of the hash matters.
+struct FieldKeyInfo : llvm::DenseMapInfo<ValueField> {
+  static unsigned getHashValue(const ValueField &field) {
+    unsigned shape =
+        static_cast<unsigned>(field.fieldID * 0x9E3779B97F4A7C15ull ^
+                              field.bitOffset * 31 ^ field.bitWidth);
+    return llvm::detail::combineHashValue(
+        llvm::DenseMapInfo<Value>::getHashValue(field.value), shape);
+  }
+};
+
 /// An edge into a block together with the argument it feeds.
 using EdgeArg = std::pair<BlockOperand *, unsigned>;
 
@@ -297,9 +340,10 @@ private:
   bool matchClockAndReset(DriveInfo &drive, const TermList &items);
 
   // Analysis.
-  TruthTable getUnknown() const { return TruthTable::getInput(numInputs, 0); }
+  void setNumInputs(unsigned count);
+  TruthTable getUnknown() const { return unknownTable; }
   TruthTable getConst(bool value) const {
-    return TruthTable::getConst(numInputs, value);
+    return value ? trueTable : falseTable;
   }
   TruthTable getPastTrigger(unsigned index) const {
     return TruthTable::getInput(numInputs, 2 * index + 1);
@@ -347,11 +391,12 @@ private:
   SmallVector<DriveInfo, 1> drives;
   SmallDenseMap<FixedValues, ValueRange, 2, FixedValuesInfo>
       specializedProcesses;
-  SmallDenseMap<Value, Value, 1> clocks;
-  SmallDenseMap<Value, Value, 1> invertedClocks;
-  SmallDenseMap<Value, Value, 1> invertedResets;
+  // Room for a few entries: a map of one bucket allocates on the first.
+  SmallDenseMap<Value, Value, 4> clocks;
+  SmallDenseMap<Value, Value, 4> invertedClocks;
+  SmallDenseMap<Value, Value, 4> invertedResets;
   Value epsilonDelay;
-  DenseMap<ValueField, TruthTable> booleanLattice;
+  DenseMap<ValueField, TruthTable, FieldKeyInfo> booleanLattice;
   DenseMap<Value, ValueTable> valueLattice;
   DenseMap<Block *, TruthTable> blockConditions;
   DenseMap<BlockOperand *, TruthTable> successorConditions;
@@ -360,6 +405,9 @@ private:
 
   /// Number of inputs of every table: the unknown and two per trigger.
   unsigned numInputs = 1;
+  /// The tables the analysis starts from at nearly every value, built once
+  /// by `setNumInputs` rather than at each use.
+  TruthTable unknownTable, falseTable, trueTable;
   /// Constants inside the process that the registers will use from outside
   /// it. A copy built once a constant is due to move refers to it rather than
   /// cloning it, as it would with the constant already outside.
@@ -546,8 +594,8 @@ bool Deseq::matchClockAndReset(DriveInfo &drive, const TermList &items) {
 }
 
 void Deseq::deseq() {
-  // The process may only suspend at waits and compute otherwise. A halt would
-  // end the process for good, which no register can do.
+  // The process must suspend at exactly one wait. A halt would end the
+  // process for good, which no register can do.
   Region &body = process.getBody();
   for (Block &block : body) {
     for (Operation &op : block) {
@@ -557,7 +605,7 @@ void Deseq::deseq() {
         wait = waitOp;
         continue;
       }
-      if (isa<HaltOp>(op) || !isMemoryEffectFree(&op))
+      if (isa<HaltOp>(op))
         return;
     }
   }
@@ -599,7 +647,7 @@ void Deseq::deseq() {
   }
   if (triggers.empty() || triggers.size() > 2)
     return;
-  numInputs = 1 + 2 * triggers.size();
+  setNumInputs(1 + 2 * triggers.size());
   for (unsigned index = 0, end = triggers.size(); index < end; ++index)
     booleanLattice[triggers[index]] = getPresentTrigger(index);
 
@@ -624,6 +672,15 @@ void Deseq::deseq() {
     pastValueTriggers[argIndex] = getTriggerValue(*index);
     booleanLattice.try_emplace(getValueField(arg), getPastTrigger(*index));
   }
+
+  // Apart from its wait the process may only compute. This is the last of
+  // the tests that leave the process alone: asking every operation for its
+  // effects costs more than all of the above, and most processes that
+  // describe no register fail one of those first.
+  for (Block &block : body)
+    for (Operation &op : block)
+      if (!isa<WaitOp>(op) && !isMemoryEffectFree(&op))
+        return;
 
   if (drives.empty()) {
     process.erase();
@@ -650,6 +707,13 @@ void Deseq::deseq() {
 //===----------------------------------------------------------------------===//
 // Analysis
 //===----------------------------------------------------------------------===//
+
+void Deseq::setNumInputs(unsigned count) {
+  numInputs = count;
+  unknownTable = TruthTable::getInput(numInputs, 0);
+  falseTable = TruthTable::getConst(numInputs, false);
+  trueTable = TruthTable::getConst(numInputs, true);
+}
 
 TruthTable Deseq::computeBoolean(const ValueField &field) {
   if (!field.value)
@@ -1190,12 +1254,22 @@ CombinationalOp Deseq::specializeProcess(const FixedValues &fixed) {
 /// outlive the process. A block copied both before and after the wait, or
 /// skipped by folding before the wait, can leave uses that do not.
 bool Deseq::isValidCopy(CombinationalOp copy) {
-  DominanceInfo dominance(copy);
+  // Most uses follow their definition in the same block or in a block that
+  // can only be entered through it; the dominator trees are only built for
+  // the others.
+  std::optional<DominanceInfo> dominance;
   Region &copyBody = copy.getBody();
   WalkResult result = copyBody.walk([&](Operation *op) {
     for (Value operand : op->getOperands()) {
       if (copyBody.isAncestor(operand.getParentRegion())) {
-        if (!dominance.properlyDominates(operand, op))
+        std::optional<bool> dominates =
+            properlyDominatesLocally(operand, op, copyBody);
+        if (!dominates) {
+          if (!dominance)
+            dominance.emplace(copy);
+          dominates = dominance->properlyDominates(operand, op);
+        }
+        if (!*dominates)
           return WalkResult::interrupt();
         continue;
       }

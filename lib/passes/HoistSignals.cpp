@@ -47,16 +47,90 @@ using namespace korvel::vesk;
 // Probe hoisting helpers
 //===----------------------------------------------------------------------===//
 
+/// A wait is a terminator, so only the last operation needs a look; asking
+/// for the terminator trait first costs more than the test itself.
+static bool endsInWait(Block &block) {
+  return !block.empty() && isa<WaitOp>(block.back());
+}
+
+/// Whether some value defined in `region` is live out of a block that ends in
+/// a wait, as `Liveness` counts it: a value used in another block than its
+/// own is live out of its own block, and live into every block from which a
+/// use can be reached without passing through its own block. So it is live
+/// out of a wait when it is defined in the wait's block, or when a use can be
+/// reached from the wait's successor without passing its definition. Most
+/// processes carry every value across a wait as a wait operand, so this
+/// answers "no" from one look at the uses of each value, where building
+/// `Liveness` would propagate value sets over all blocks. Returns true when
+/// unsure.
+static bool hasValueLiveAcrossWait(Region &region) {
+  SmallVector<Block *, 2> resumeBlocks;
+  for (Block &block : region)
+    if (endsInWait(block))
+      llvm::append_range(resumeBlocks, block.getSuccessors());
+
+  SmallPtrSet<Block *, 8> reached;
+  SmallVector<Block *, 8> worklist;
+  for (Block &defBlock : region) {
+    bool definedAtWait = endsInWait(defBlock);
+    // Where every resumption enters this very block, nothing is reached
+    // without passing it: no value of it lives across a wait unless the
+    // block itself ends in one. This is the case of most values.
+    if (!definedAtWait && llvm::all_of(resumeBlocks, [&](Block *block) {
+          return block == &defBlock;
+        }))
+      continue;
+    // The blocks that an activation reaches without passing `defBlock`,
+    // found on the first use of a value of `defBlock` in another block.
+    bool searched = false;
+    auto isReachedFromResumption = [&](Block *useBlock) {
+      if (!searched) {
+        searched = true;
+        reached.clear();
+        for (Block *block : resumeBlocks)
+          if (block != &defBlock && reached.insert(block).second)
+            worklist.push_back(block);
+        while (!worklist.empty())
+          for (Block *successor : worklist.pop_back_val()->getSuccessors())
+            if (successor != &defBlock && reached.insert(successor).second)
+              worklist.push_back(successor);
+      }
+      return reached.contains(useBlock);
+    };
+    auto isLiveAcrossWait = [&](Value value) {
+      for (Operation *user : value.getUsers()) {
+        Block *useBlock = user->getBlock();
+        if (useBlock == &defBlock)
+          continue;
+        useBlock = region.findAncestorBlockInRegion(*useBlock);
+        if (!useBlock)
+          return true;
+        if (useBlock == &defBlock)
+          continue;
+        if (definedAtWait || isReachedFromResumption(useBlock))
+          return true;
+      }
+      return false;
+    };
+
+    for (BlockArgument arg : defBlock.getArguments())
+      if (isLiveAcrossWait(arg))
+        return true;
+    for (Operation &op : defBlock)
+      for (Value result : op.getResults())
+        if (isLiveAcrossWait(result))
+          return true;
+  }
+  return false;
+}
+
 /// Collects the values of `region` whose value is still needed after some
 /// wait of the region, together with every value of the region they are
 /// computed from. A probe producing one of them must stay where it is: a
 /// probe outside would give the value of a later activation.
 static DenseSet<Value> computeProtectedValues(Region &region) {
   DenseSet<Value> protectedValues;
-  auto endsInWait = [](Block &block) {
-    return block.mightHaveTerminator() && isa<WaitOp>(block.getTerminator());
-  };
-  if (llvm::none_of(region, endsInWait))
+  if (llvm::none_of(region, endsInWait) || !hasValueLiveAcrossWait(region))
     return protectedValues;
 
   SmallVector<Value, 6> worklist;
@@ -105,13 +179,35 @@ static bool isEnteredOnlyFromWaits(Block &block) {
 /// it, merging repeated probes of one signal into one.
 static void hoistProbes(Region &region, DominanceInfo &domInfo) {
   DenseSet<Value> protectedValues = computeProtectedValues(region);
-  DenseMap<Value, ProbeOp> probes;
+  // Inline storage: a process reads a handful of signals.
+  llvm::SmallDenseMap<Value, ProbeOp, 16> probes;
   Operation *owner = region.getParentOp();
+
+  // The signals of a region mostly live in one region; its kind is looked up
+  // through an interface, so the last answer is kept.
+  Region *lastSignalRegion = nullptr;
+  bool lastHasSSADominance = false;
+  auto hasSSADominance = [&](Region *signalRegion) {
+    if (signalRegion != lastSignalRegion) {
+      lastSignalRegion = signalRegion;
+      lastHasSSADominance = mayHaveSSADominance(*signalRegion);
+    }
+    return lastHasSSADominance;
+  };
 
   for (Block &block : region) {
     if (!isEnteredOnlyFromWaits(block))
       continue;
-    for (Operation &op : llvm::make_early_inc_range(block)) {
+    // Nothing happens past the last probe, so the scan ends there rather
+    // than asking every later operation for its effects. The operation after
+    // it is no probe and stays in place.
+    auto lastProbe = llvm::find_if(
+        llvm::reverse(block), [](Operation &op) { return isa<ProbeOp>(op); });
+    if (lastProbe == block.rend())
+      continue;
+    auto end = std::next(Block::iterator(&*lastProbe));
+    for (Operation &op :
+         llvm::make_early_inc_range(llvm::make_range(block.begin(), end))) {
       auto probe = dyn_cast<ProbeOp>(op);
       if (!probe) {
         if (!isMemoryEffectFree(&op))
@@ -144,7 +240,7 @@ static void hoistProbes(Region &region, DominanceInfo &domInfo) {
       // In a graph region the signal can be read anywhere. In procedural
       // code the probe must not pass the drives and waits between the
       // signal's definition and the region, so it goes just in front of it.
-      if (isa<BlockArgument>(signal) || mayHaveSSADominance(*signalRegion))
+      if (isa<BlockArgument>(signal) || hasSSADominance(signalRegion))
         probe->moveBefore(owner);
       else
         probe->moveAfter(signal.getDefiningOp());
@@ -241,7 +337,7 @@ private:
   llvm::SmallDenseMap<Value, DriveSet, 4> driveSets;
   /// Number of drives of each slot anywhere in the process. A slot is only
   /// hoisted if all of them are accounted for.
-  DenseMap<Value, unsigned> numDrives;
+  llvm::SmallDenseMap<Value, unsigned, 4> numDrives;
 };
 
 } // namespace
@@ -261,13 +357,15 @@ void DriveHoister::findHoistableSlots() {
     bool outside = false;
     bool onlyProbesAndDrives = true;
   };
-  DenseMap<Value, SignalUses> uses;
+  llvm::SmallDenseMap<Value, SignalUses, 16> uses;
   SmallVector<Value, 8> candidates;
 
   body.walk([&](Operation *op) {
     for (OpOperand &operand : op->getOpOperands()) {
       Value value = operand.get();
-      if (!value.getDefiningOp<SignalOp>())
+      // A signal is a reference; the type test is inline and rules out
+      // almost every operand before the defining operation is looked up.
+      if (!isa<RefType>(value.getType()) || !value.getDefiningOp<SignalOp>())
         continue;
       auto [it, inserted] = uses.try_emplace(value);
       if (inserted)
@@ -300,11 +398,10 @@ void DriveHoister::collectDriveSets() {
   llvm::SmallDenseSet<Value, 4> excluded;
   llvm::SmallDenseMap<Value, DriveOp, 4> lastDrives;
   for (Block &block : processOp.getBody()) {
-    if (!block.mightHaveTerminator())
+    // Both are terminators: the last operation is the one to test.
+    if (block.empty() || !isa<WaitOp, HaltOp>(block.back()))
       continue;
-    Operation *terminator = block.getTerminator();
-    if (!isa<WaitOp, HaltOp>(terminator))
-      continue;
+    Operation *terminator = &block.back();
     suspendOps.push_back(terminator);
     lastDrives.clear();
 
@@ -313,7 +410,7 @@ void DriveHoister::collectDriveSets() {
              llvm::make_range(block.begin(), terminator->getIterator()))) {
       auto drive = dyn_cast<DriveOp>(op);
       if (!drive) {
-        if (!isMemoryEffectFree(&op))
+        if (!sideEffects && !isMemoryEffectFree(&op))
           sideEffects = true;
         continue;
       }
@@ -519,6 +616,23 @@ void DriveHoister::hoistDrives() {
 // Pass
 //===----------------------------------------------------------------------===//
 
+/// Collects the non-empty regions of the operations whose signal accesses
+/// move, nested operations before the operation that holds them (the order
+/// of a post-order walk). Only operations with regions are descended into,
+/// which spares the generic walk's per-operation callback.
+static void collectRegions(Operation *op, SmallVectorImpl<Region *> &regions) {
+  for (Region &region : op->getRegions())
+    for (Block &block : region)
+      for (Operation &nested : block)
+        if (nested.getNumRegions() != 0)
+          collectRegions(&nested, regions);
+  if (!isa<scf::IfOp, CombinationalOp, ProcessOp, FinalOp>(op))
+    return;
+  for (Region &region : op->getRegions())
+    if (!region.empty())
+      regions.push_back(&region);
+}
+
 namespace {
 struct HoistSignalsPass
     : public vesk::impl::HoistSignalsPassBase<HoistSignalsPass> {
@@ -530,13 +644,7 @@ void HoistSignalsPass::runOnOperation() {
   // Inner regions come first, so a probe can climb out of nested regions one
   // level at a time.
   SmallVector<Region *, 6> regions;
-  getOperation()->walk([&](Operation *op) {
-    if (!isa<scf::IfOp, CombinationalOp, ProcessOp, FinalOp>(op))
-      return;
-    for (Region &region : op->getRegions())
-      if (!region.empty())
-        regions.push_back(&region);
-  });
+  collectRegions(getOperation(), regions);
 
   DominanceInfo domInfo(getOperation());
   for (Region *region : regions) {
