@@ -152,6 +152,10 @@ def main():
                 f.write(verilog)
             ops = count_ops(path)
             out = ["-o", os.devnull]
+            # One run each to warm the page cache and the CPUs: the first
+            # run of a size is often the slowest.
+            run([opt, path] + out + one)
+            run([opt, path] + pipe + out + one)
             pipe1 = best(lambda: run([opt, path] + pipe + out + timing + one), args.repeat)
             pipeN = best(lambda: run([opt, path] + pipe + out + timing), args.repeat)
             verified = best(lambda: run([opt, path, f"--{PIPELINE}"] + out + timing + one), args.repeat)
