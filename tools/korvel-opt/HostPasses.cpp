@@ -1,18 +1,17 @@
 //===- HostPasses.cpp - korvel-opt's own pipeline passes ------------------===//
 //
 // The dialect conversion behind convert-scf-to-cf checks every operation of
-// a module even when there is no scf to lower, which costs more than
-// looking for scf first. MLIR's canonicalizer is what the pipeline needs between its passes, but run
-// on whole modules it costs more than any Korvel pass: the IR before register
-// inference only needs its procedural regions simplified, and at the end the
-// direction of the walk decides whether a module's terminator, which takes
-// one operand per output, is folded once or again after every change to its
-// operands.
+// a module even when there is no scf to lower, which costs more than looking
+// for scf first. MLIR's canonicalizer is what the pipeline needs between its
+// passes, but run on whole modules it costs more than any Korvel pass: the IR
+// before register inference only needs its procedural regions simplified,
+// and at the end the direction of the walk decides whether a module's
+// terminator, which takes one operand per output, is folded once or again
+// after every change to its operands.
 //
 //===----------------------------------------------------------------------===//
 
 #include "HostPasses.h"
-#include "support/ProceduralRegion.h"
 #include "mlir/Conversion/SCFToControlFlow/SCFToControlFlow.h"
 #include "mlir/Dialect/SCF/IR/SCF.h"
 #include "mlir/IR/PatternMatch.h"
@@ -20,6 +19,7 @@
 #include "mlir/Rewrite/FrozenRewritePatternSet.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "mlir/Transforms/RegionUtils.h"
+#include "support/ProceduralRegion.h"
 
 using namespace mlir;
 
@@ -48,13 +48,14 @@ struct LowerSCFWherePresentPass
   }
 
   void runOnOperation() override {
-    bool hasSCF = getOperation()
-                      ->walk([](Operation *op) {
-                        return isa_and_nonnull<scf::SCFDialect>(op->getDialect())
-                                   ? WalkResult::interrupt()
-                                   : WalkResult::advance();
-                      })
-                      .wasInterrupted();
+    bool hasSCF =
+        getOperation()
+            ->walk([](Operation *op) {
+              return isa_and_nonnull<scf::SCFDialect>(op->getDialect())
+                         ? WalkResult::interrupt()
+                         : WalkResult::advance();
+            })
+            .wasInterrupted();
     if (!hasSCF) {
       markAllAnalysesPreserved();
       return;

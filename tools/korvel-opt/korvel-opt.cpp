@@ -10,9 +10,6 @@
 #include "HostPasses.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
-#include "passes/Passes.h"
-#include "seq/SeqOps.h"
-#include "vesk/VESKOps.h"
 #include "mlir/Conversion/Passes.h"
 #include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
@@ -23,6 +20,9 @@
 #include "mlir/Pass/PassRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
+#include "passes/Passes.h"
+#include "seq/SeqOps.h"
+#include "vesk/VESKOps.h"
 
 namespace korvel {
 namespace vesk {
