@@ -119,6 +119,13 @@ class Region:
         self.blocks.append(b)
         return b
 
+    def branch_to_new_block(self):
+        """Ends the current block with a branch to a new one and goes on there."""
+        b = self.new_block()
+        self.cur.term = f"cf.br {b.name}"
+        self.cur = b
+        return b
+
     def const(self, ty, value=None):
         name = self.g.val()
         if value is None:
@@ -693,9 +700,7 @@ class Generator:
         res = self.results()
 
         def body(reg):
-            loop = reg.new_block()
-            reg.cur.term = f"cf.br {loop.name}"
-            reg.cur = loop
+            loop = reg.branch_to_new_block()
             probes = [reg.probe() for _ in range(r.randrange(1, 4))]
             reg.kind = "comb"  # no waits inside the body
             reg.stmts(r.randrange(1, 6), 1)
@@ -870,9 +875,7 @@ class Generator:
         res = self.results()
 
         def body(reg):
-            loop = reg.new_block()
-            reg.cur.term = f"cf.br {loop.name}"
-            reg.cur = loop
+            loop = reg.branch_to_new_block()
             reg.stmts(r.randrange(2, 8), 0)
             reg.wait(reg.new_block(reg.rand_args()))
             reg.stmts(r.randrange(0, 4), 0)
@@ -918,9 +921,7 @@ class Generator:
         res = self.results()
 
         def body(reg):
-            loop = reg.new_block()
-            reg.cur.term = f"cf.br {loop.name}"
-            reg.cur = loop
+            loop = reg.branch_to_new_block()
             reg.kind = "comb"
             reg.stmts(r.randrange(1, 4), 1)
             reg.kind = "process"

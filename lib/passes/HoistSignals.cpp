@@ -15,9 +15,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "passes/Passes.h"
 #include "hw/HWOps.h"
-#include "vesk/VESKOps.h"
 #include "mlir/Analysis/Liveness.h"
 #include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/SCF/IR/SCF.h"
@@ -27,6 +25,9 @@
 #include "mlir/IR/RegionKindInterface.h"
 #include "mlir/Interfaces/ControlFlowInterfaces.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "passes/Passes.h"
+#include "support/WaitLiveness.h"
+#include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/PointerUnion.h"
 #include "llvm/ADT/SetVector.h"
@@ -46,83 +47,6 @@ using namespace korvel::vesk;
 //===----------------------------------------------------------------------===//
 // Probe hoisting helpers
 //===----------------------------------------------------------------------===//
-
-/// A wait is a terminator, so only the last operation needs a look; asking
-/// for the terminator trait first costs more than the test itself.
-static bool endsInWait(Block &block) {
-  return !block.empty() && isa<WaitOp>(block.back());
-}
-
-/// Whether some value defined in `region` is live out of a block that ends in
-/// a wait, as `Liveness` counts it: a value used in another block than its
-/// own is live out of its own block, and live into every block from which a
-/// use can be reached without passing through its own block. So it is live
-/// out of a wait when it is defined in the wait's block, or when a use can be
-/// reached from the wait's successor without passing its definition. Most
-/// processes carry every value across a wait as a wait operand, so this
-/// answers "no" from one look at the uses of each value, where building
-/// `Liveness` would propagate value sets over all blocks. Returns true when
-/// unsure.
-static bool hasValueLiveAcrossWait(Region &region) {
-  SmallVector<Block *, 2> resumeBlocks;
-  for (Block &block : region)
-    if (endsInWait(block))
-      llvm::append_range(resumeBlocks, block.getSuccessors());
-
-  SmallPtrSet<Block *, 8> reached;
-  SmallVector<Block *, 8> worklist;
-  for (Block &defBlock : region) {
-    bool definedAtWait = endsInWait(defBlock);
-    // Where every resumption enters this very block, nothing is reached
-    // without passing it: no value of it lives across a wait unless the
-    // block itself ends in one. This is the case of most values.
-    if (!definedAtWait && llvm::all_of(resumeBlocks, [&](Block *block) {
-          return block == &defBlock;
-        }))
-      continue;
-    // The blocks that an activation reaches without passing `defBlock`,
-    // found on the first use of a value of `defBlock` in another block.
-    bool searched = false;
-    auto isReachedFromResumption = [&](Block *useBlock) {
-      if (!searched) {
-        searched = true;
-        reached.clear();
-        for (Block *block : resumeBlocks)
-          if (block != &defBlock && reached.insert(block).second)
-            worklist.push_back(block);
-        while (!worklist.empty())
-          for (Block *successor : worklist.pop_back_val()->getSuccessors())
-            if (successor != &defBlock && reached.insert(successor).second)
-              worklist.push_back(successor);
-      }
-      return reached.contains(useBlock);
-    };
-    auto isLiveAcrossWait = [&](Value value) {
-      for (Operation *user : value.getUsers()) {
-        Block *useBlock = user->getBlock();
-        if (useBlock == &defBlock)
-          continue;
-        useBlock = region.findAncestorBlockInRegion(*useBlock);
-        if (!useBlock)
-          return true;
-        if (useBlock == &defBlock)
-          continue;
-        if (definedAtWait || isReachedFromResumption(useBlock))
-          return true;
-      }
-      return false;
-    };
-
-    for (BlockArgument arg : defBlock.getArguments())
-      if (isLiveAcrossWait(arg))
-        return true;
-    for (Operation &op : defBlock)
-      for (Value result : op.getResults())
-        if (isLiveAcrossWait(result))
-          return true;
-  }
-  return false;
-}
 
 /// Collects the values of `region` whose value is still needed after some
 /// wait of the region, together with every value of the region they are

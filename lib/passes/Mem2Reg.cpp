@@ -30,6 +30,7 @@
 #include "mlir/Interfaces/ControlFlowInterfaces.h"
 #include "passes/Passes.h"
 #include "support/UnusedOpPruner.h"
+#include "support/WaitLiveness.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/DenseSet.h"
@@ -137,73 +138,6 @@ static void appendSuccessorOperands(Operation *terminator, Block *dest,
       wait.getDestOperandsMutable().append(operands);
 }
 
-static bool endsInWait(Block *block) {
-  return !block->empty() && isa<WaitOp>(block->back());
-}
-
-/// Whether a value that routeValuesAcrossWaits would route (defined in a
-/// block of `body`, not a slot, not a constant) is in the live-out set that
-/// mlir::Liveness computes for some block ending in a wait. Most bodies have
-/// none, and building the full analysis for them is the expensive part.
-///
-/// This follows the block-level equations of that analysis for one value at
-/// a time. A value `v` defined in block D enters live-out(D) as soon as a use
-/// lies in another block, whatever the control flow; every other block X is
-/// live-in exactly when a block with a use other than D can be reached from
-/// X without passing D, and live-out when one of its successors is live-in.
-/// So `v` is live-out at a wait block iff D ends in a wait and `v` escapes D,
-/// or some live-in block has a predecessor that ends in a wait.
-static bool mayLiveAcrossWait(Region &body,
-                              const llvm::SmallDenseSet<Value, 4> &promotable) {
-  SmallVector<Block *, 8> worklist;
-  SmallPtrSet<Block *, 8> liveIn;
-  auto check = [&](Value value, Block *defBlock) {
-    if (promotable.contains(value))
-      return false;
-    if (Operation *defOp = value.getDefiningOp())
-      if (defOp->hasTrait<OpTrait::ConstantLike>())
-        return false;
-    worklist.clear();
-    liveIn.clear();
-    for (Operation *user : value.getUsers()) {
-      Block *useBlock = user->getBlock();
-      if (useBlock == defBlock)
-        continue;
-      useBlock = body.findAncestorBlockInRegion(*useBlock);
-      // Not expected in valid IR; let the full analysis decide.
-      if (!useBlock)
-        return true;
-      if (useBlock != defBlock && liveIn.insert(useBlock).second)
-        worklist.push_back(useBlock);
-    }
-    if (worklist.empty())
-      return false;
-    if (endsInWait(defBlock))
-      return true;
-    while (!worklist.empty()) {
-      Block *block = worklist.pop_back_val();
-      for (Block *pred : block->getPredecessors()) {
-        if (endsInWait(pred))
-          return true;
-        if (pred != defBlock && liveIn.insert(pred).second)
-          worklist.push_back(pred);
-      }
-    }
-    return false;
-  };
-
-  for (Block &block : body) {
-    for (BlockArgument arg : block.getArguments())
-      if (check(arg, &block))
-        return true;
-    for (Operation &op : block)
-      for (Value result : op.getResults())
-        if (check(result, &block))
-          return true;
-  }
-  return false;
-}
-
 /// Routes every value that lives across a wait of `body` through the wait's
 /// destination operands into block arguments, with further arguments where
 /// different versions of the value meet. Slots and their projections stay
@@ -219,7 +153,13 @@ routeValuesAcrossWaits(Region &body,
     return;
   // Only values live out of a wait block are routed; when there are none,
   // nothing below would change the body.
-  if (!mayLiveAcrossWait(body, promotable))
+  auto isNeverRouted = [&](Value value) {
+    if (promotable.contains(value))
+      return true;
+    Operation *defOp = value.getDefiningOp();
+    return defOp && defOp->hasTrait<OpTrait::ConstantLike>();
+  };
+  if (!hasValueLiveAcrossWait(body, isNeverRouted))
     return;
 
   Liveness liveness(body.getParentOp());
