@@ -16,6 +16,7 @@
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "mlir/Transforms/RegionUtils.h"
 #include "passes/Passes.h"
+#include "support/Terminator.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SmallPtrSet.h"
@@ -31,12 +32,6 @@ using namespace mlir;
 using namespace korvel;
 using namespace korvel::vesk;
 
-/// The terminator of `block`, or null if the block does not end in one.
-static Operation *getTerminatorOrNull(Block &block) {
-  if (block.empty() || !block.back().hasTrait<OpTrait::IsTerminator>())
-    return nullptr;
-  return &block.back();
-}
 
 /// Follows unconditional branches from `block` through blocks that do
 /// nothing observable, for as long as no other edge enters the path and no

@@ -16,6 +16,7 @@
 #include "mlir/IR/RegionGraphTraits.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "passes/Passes.h"
+#include "support/Terminator.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/PointerIntPair.h"
@@ -34,12 +35,6 @@ using namespace mlir;
 using namespace korvel;
 using namespace korvel::vesk;
 
-/// The terminator of `block`, or null if the block does not end in one.
-static Operation *getTerminatorOrNull(Block &block) {
-  if (block.empty() || !block.back().hasTrait<OpTrait::IsTerminator>())
-    return nullptr;
-  return &block.back();
-}
 
 namespace {
 /// A one-bit condition that is either known to be constant or held in an
