@@ -119,6 +119,11 @@ class Region:
         self.blocks.append(b)
         return b
 
+    def halt(self, results):
+        """Ends the current block with a halt yielding values of `results`."""
+        ys = f" {', '.join(self.pick(t) for t in results)} : {', '.join(results)}" if results else ""
+        self.cur.term = "vesk.halt" + ys
+
     def branch_to_new_block(self):
         """Ends the current block with a branch to a new one and goes on there."""
         b = self.new_block()
@@ -880,8 +885,7 @@ class Generator:
             reg.wait(reg.new_block(reg.rand_args()))
             reg.stmts(r.randrange(0, 4), 0)
             if r.random() < 0.3:
-                ys = f" {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}" if res else ""
-                reg.cur.term = "vesk.halt" + ys
+                reg.halt(res)
             else:
                 reg.wait(loop, back=True)
         self.emit_proc(top, res, self.proc(top, outer, res, body))
@@ -894,13 +898,11 @@ class Generator:
         def body(reg):
             reg.stmts(r.randrange(1, 8), 0)
             if r.random() < 0.4:
-                ys = f" {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}" if res else ""
-                reg.cur.term = "vesk.halt" + ys
+                reg.halt(res)
             else:
                 reg.wait(reg.new_block(reg.rand_args()))
                 reg.stmts(r.randrange(0, 3), 0)
-                ys = f" {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}" if res else ""
-                reg.cur.term = "vesk.halt" + ys
+                reg.halt(res)
         self.emit_proc(top, res, self.proc(top, outer, res, body))
 
     def m_halt(self, top, outer):
@@ -911,8 +913,7 @@ class Generator:
             reg.kind = "comb"
             reg.stmts(r.randrange(0, 5), 1)
             reg.kind = "process"
-            ys = f" {', '.join(reg.pick(t) for t in res)} : {', '.join(res)}" if res else ""
-            reg.cur.term = "vesk.halt" + ys
+            reg.halt(res)
         self.emit_proc(top, res, self.proc(top, outer, res, body))
 
     def m_delay(self, top, outer):
