@@ -17,7 +17,8 @@ what the per-pass verification of korvel-opt's default costs on top. "The
 passes" is the wall time of the run less parsing, printing and the run's
 fixed start-up and tear-down (Total less Parser, Output and Rest of
 --mlir-timing); "parse+print" is the Total of a run without passes. Yosys's
-`proc` is the wall time of `read_verilog; proc` less that of `read_verilog`.
+`proc` is the wall time of `read_verilog; proc` less that of `read_verilog`,
+each the best of R after a warm-up run (once for runs of several seconds).
 
 Every figure is a ratio measured in the same run; nothing is compared with a
 fixed number of seconds. The last section checks the targets.
@@ -39,6 +40,8 @@ import gen  # noqa: E402
 
 SCALES = [1, 2, 4, 8, 16]
 PIPELINE = "vesk-to-structural"
+# Yosys runs longer than this many seconds are measured once, not best of R.
+YOSYS_REPEAT_BELOW = 5.0
 
 
 def run(cmd):
@@ -172,8 +175,16 @@ def main():
                 "rss_base": run_rss([opt, path] + out + one),
             }
             if yosys:
-                proc = best(lambda: run([yosys, "-q", "-p", f"read_verilog {vpath}; proc"]), 1)[0]
-                read = best(lambda: run([yosys, "-q", "-p", f"read_verilog {vpath}"]), 1)[0]
+                read_cmd = [yosys, "-q", "-p", f"read_verilog {vpath}"]
+                proc_cmd = [yosys, "-q", "-p", f"read_verilog {vpath}; proc"]
+                # A warm-up run, as for korvel-opt: the very first start of
+                # yosys loads it from disk and can take longer than a small
+                # design's `proc`. Runs of many seconds vary little and are
+                # measured once.
+                warm = run(read_cmd)[0]
+                reps = args.repeat if warm < YOSYS_REPEAT_BELOW else 1
+                read = best(lambda: run(read_cmd), reps)[0]
+                proc = best(lambda: run(proc_cmd), reps)[0]
                 row["yosys_all"] = proc
                 row["yosys_read"] = read
                 row["yosys_proc"] = max(proc - read, 0.0)
