@@ -48,7 +48,10 @@ struct LowerSCFWherePresentPass
   }
 
   void runOnOperation() override {
+    // Without the scf dialect loaded no operation can belong to it, and the
+    // walk (the first look at a whole body after parsing) is not needed.
     bool hasSCF =
+        getContext().getLoadedDialect<scf::SCFDialect>() &&
         getOperation()
             ->walk([](Operation *op) {
               return isa_and_nonnull<scf::SCFDialect>(op->getDialect())
