@@ -13,10 +13,13 @@ For both layouts (many modules, one flat module) and sizes N, 2N, 4N, 8N, 16N:
 
 The pipeline runs as a production flow runs it: the input is verified when
 it is parsed, not again after every pass (--verify-each=0); one row shows
-what the per-pass verification of korvel-opt's default costs on top. "The
-passes" is the wall time of the run less parsing, printing and the run's
-fixed start-up and tear-down (Total less Parser, Output and Rest of
---mlir-timing); "parse+print" is the Total of a run without passes. Yosys's
+what the per-pass verification of korvel-opt's default costs on top. The
+per-pass table comes from --mlir-timing on one thread ("all passes" there is
+its Total less Parser, Output and Rest, the run's fixed start-up and
+tear-down). The other rows take "the passes" from --korvel-pass-time, the
+wall time of the pass manager without a timer per pass and operation: on
+many threads those timers cost a visible share of a short run.
+"parse+print" is the Total of a run without passes. Yosys's
 `proc` is the wall time of `read_verilog; proc` less that of `read_verilog`,
 each the best of R after a warm-up run (once for runs of several seconds).
 
@@ -102,6 +105,18 @@ def pass_time(timing):
     return timing["Total"] - sum(timing.get(n, 0.0) for n in ("Parser", "Output", "Rest"))
 
 
+PASS_CLOCK = re.compile(r"^korvel-opt: passes took ([0-9.]+) s$", re.M)
+
+
+def timed_passes(result):
+    """(pass manager seconds, wall seconds) of a --korvel-pass-time run."""
+    wall, stderr = result
+    m = PASS_CLOCK.search(stderr)
+    if not m:
+        sys.exit("korvel-opt printed no pass time:\n" + stderr[-2000:])
+    return float(m.group(1)), wall
+
+
 def pass_names(timing):
     return [n for n in timing
             if n not in NOT_A_PASS and "Pipeline" not in n and not n.startswith("(A)")]
@@ -140,6 +155,7 @@ def main():
     print(f"# Korvel benchmark (N = {args.units} units, best of {args.repeat})\n")
     summary = []
     timing = ["--mlir-timing", "--mlir-timing-display=list"]
+    clock = ["--korvel-pass-time"]
     one = ["--mlir-disable-threading"]
     pipe = [f"--{PIPELINE}", "--verify-each=0"]
     for layout in ["modules", "flat"]:
@@ -160,14 +176,16 @@ def main():
             run([opt, path] + out + one)
             run([opt, path] + pipe + out + one)
             pipe1 = best(lambda: run([opt, path] + pipe + out + timing + one), args.repeat)
-            pipeN = best(lambda: run([opt, path] + pipe + out + timing), args.repeat)
+            clean1 = best(lambda: timed_passes(run([opt, path] + pipe + out + clock + one)),
+                          args.repeat)
+            cleanN = best(lambda: timed_passes(run([opt, path] + pipe + out + clock)), args.repeat)
             verified = best(lambda: run([opt, path, f"--{PIPELINE}"] + out + timing + one), args.repeat)
             base = best(lambda: run([opt, path] + out + timing + one), args.repeat)
-            t1, tN, tv, tb = (parse_timing(r[1]) for r in (pipe1, pipeN, verified, base))
+            t1, tv, tb = (parse_timing(r[1]) for r in (pipe1, verified, base))
             row = {
                 "units": units, "ops": ops,
-                "wall1": pipe1[0], "wallN": pipeN[0], "wall_base": base[0],
-                "passes1": pass_time(t1), "passesN": pass_time(tN),
+                "wall1": clean1[1], "wallN": cleanN[1], "wall_base": base[0],
+                "timed1": pass_time(t1), "passes1": clean1[0], "passesN": cleanN[0],
                 "verified1": pass_time(tv),
                 "base": tb["Total"],
                 "timing": t1,
@@ -206,12 +224,18 @@ def main():
         for name in names + ["Parser", "Output", "all passes (1 thread)"]:
             vals = []
             for r in rows:
-                t = r["passes1"] if name.startswith("all passes") else r["timing"].get(name, 0.0)
+                t = r["timed1"] if name.startswith("all passes") else r["timing"].get(name, 0.0)
                 vals.append(t / r["ops"] * 1e9)
-            ratio = vals[-1] / vals[0] if vals[0] > 0 else float("nan")
-            if name in names:
-                worst = max(worst, ratio)
-            print(f"| {name} | " + " | ".join(f"{v:.1f}" for v in vals) + f" | {ratio:.2f} |")
+            # A pass that runs once on the flat layout's single module may take
+            # less than the timer's resolution: it has no ratio.
+            if vals[0] > 0:
+                ratio = vals[-1] / vals[0]
+                if name in names:
+                    worst = max(worst, ratio)
+                shown = f"{ratio:.2f}"
+            else:
+                shown = "-"
+            print(f"| {name} | " + " | ".join(f"{v:.1f}" for v in vals) + f" | {shown} |")
         print()
         print("| ratio | " + " | ".join(f"{r['units']} units" for r in rows) + " |")
         print("|" + "---|" * (len(rows) + 1))
@@ -220,7 +244,7 @@ def main():
         line("speed-up of the passes, all threads vs 1", lambda r: r["passes1"] / r["passesN"])
         line("whole run, 1 thread / parse+print run (wall)", lambda r: r["wall1"] / r["wall_base"])
         line("whole run, all threads / parse+print run (wall)", lambda r: r["wallN"] / r["wall_base"])
-        line("passes with verification after each / without", lambda r: r["verified1"] / r["passes1"])
+        line("passes with verification after each / without", lambda r: r["verified1"] / r["timed1"])
         line("peak memory: pipeline / parse+print", lambda r: r["rss_pipe"] / r["rss_base"])
         line("peak memory per op (bytes)", lambda r: r["rss_pipe"] * 1024 / r["ops"], "{:.0f}")
         if "yosys_proc" in rows[0]:

@@ -2,6 +2,12 @@
 // RUN: korvel-opt %s --split-input-file --pass-pipeline='builtin.module(hw.module(korvel-lower-scf-where-present))' | FileCheck %s --check-prefix=SCF
 // RUN: korvel-opt %s --split-input-file --pass-pipeline='builtin.module(hw.module(korvel-simplify-procedural-regions))' | FileCheck %s --check-prefix=SIMPLIFY
 // RUN: korvel-opt %s --split-input-file --pass-pipeline='builtin.module(hw.module(korvel-cleanup))' | FileCheck %s --check-prefix=CLEANUP
+// The pass clock runs the pipeline it is given (the same output as without
+// it) and reports the time on stderr, once per input chunk.
+// RUN: korvel-opt %s --split-input-file --pass-pipeline='builtin.module(hw.module(korvel-lower-scf-where-present))' --korvel-pass-time 2>%t.clock | FileCheck %s --check-prefix=SCF
+// RUN: FileCheck %s --input-file=%t.clock --check-prefix=CLOCK
+// CLOCK-COUNT-3: korvel-opt: passes took {{[0-9]+\.[0-9]+}} s
+// CLOCK-NOT: passes took
 
 // scf inside a process is lowered to blocks; the process's other control
 // flow is untouched.

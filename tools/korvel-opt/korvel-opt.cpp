@@ -16,13 +16,20 @@
 #include "mlir/Dialect/Func/Extensions/InlinerExtension.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/Dialect/SCF/IR/SCF.h"
+#include "mlir/Pass/PassInstrumentation.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Pass/PassRegistry.h"
+#include "mlir/Support/FileUtilities.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
 #include "passes/Passes.h"
 #include "seq/SeqOps.h"
 #include "vesk/VESKOps.h"
+#include "llvm/Support/CommandLine.h"
+#include "llvm/Support/Format.h"
+#include "llvm/Support/MemoryBuffer.h"
+#include "llvm/Support/ToolOutputFile.h"
+#include <chrono>
 
 namespace korvel {
 namespace vesk {
@@ -66,6 +73,76 @@ static void buildVeskToStructural(OpPassManager &pm) {
   mod.addPass(createCleanupPass());
 }
 
+static llvm::cl::opt<bool> clPassTime(
+    "korvel-pass-time",
+    llvm::cl::desc("Print the wall time the pass manager took, without the "
+                   "per-pass timers of --mlir-timing"),
+    llvm::cl::init(false));
+
+namespace {
+/// Adds up the wall time of the passes run on the top-level operation, which
+/// covers everything the pass manager does, and prints it when the pass
+/// manager is done. Unlike --mlir-timing it keeps no timer per pass and
+/// operation, which on many threads costs a noticeable share of short runs.
+struct PassTimeInstrumentation : public PassInstrumentation {
+  using Clock = std::chrono::steady_clock;
+
+  ~PassTimeInstrumentation() override {
+    llvm::errs() << "korvel-opt: passes took "
+                 << llvm::format("%.6f", total.count()) << " s\n";
+  }
+  void runBeforePass(Pass *, Operation *op) override {
+    if (!op->getParentOp())
+      start = Clock::now();
+  }
+  void runAfterPass(Pass *, Operation *op) override { stop(op); }
+  void runAfterPassFailed(Pass *, Operation *op) override { stop(op); }
+
+private:
+  void stop(Operation *op) {
+    if (!op->getParentOp())
+      total += Clock::now() - start;
+  }
+
+  Clock::time_point start;
+  std::chrono::duration<double> total{0};
+};
+} // namespace
+
+/// MLIR's driver, with the pass manager instrumented by
+/// PassTimeInstrumentation.
+static LogicalResult runWithPassTime(StringRef inputFilename,
+                                     StringRef outputFilename,
+                                     DialectRegistry &registry) {
+  MlirOptMainConfig config = MlirOptMainConfig::createFromCLOptions();
+  // The configuration read from the command line sets up the pipeline it
+  // names; the instrumentation goes on top.
+  MlirOptMainConfig fromCommandLine = config;
+  config.setPassPipelineSetupFn([fromCommandLine](PassManager &pm) {
+    if (failed(fromCommandLine.setupPassPipeline(pm)))
+      return failure();
+    pm.addInstrumentation(std::make_unique<PassTimeInstrumentation>());
+    return success();
+  });
+  std::string errorMessage;
+  std::unique_ptr<llvm::MemoryBuffer> input =
+      openInputFile(inputFilename, &errorMessage);
+  if (!input) {
+    llvm::errs() << errorMessage << "\n";
+    return failure();
+  }
+  std::unique_ptr<llvm::ToolOutputFile> output =
+      openOutputFile(outputFilename, &errorMessage);
+  if (!output) {
+    llvm::errs() << errorMessage << "\n";
+    return failure();
+  }
+  if (failed(MlirOptMain(output->os(), std::move(input), registry, config)))
+    return failure();
+  output->keep();
+  return success();
+}
+
 int main(int argc, char **argv) {
   DialectRegistry registry;
   registry.insert<korvel::vesk::VESKDialect, korvel::hw::HWDialect,
@@ -85,6 +162,11 @@ int main(int argc, char **argv) {
       "Lower behavioural vesk IR to structural hw, comb and seq IR",
       buildVeskToStructural);
 
+  auto [inputFilename, outputFilename] = registerAndParseCLIOptions(
+      argc, argv, "Korvel optimizer driver\n", registry);
+  if (clPassTime)
+    return asMainReturnCode(
+        runWithPassTime(inputFilename, outputFilename, registry));
   return asMainReturnCode(
-      MlirOptMain(argc, argv, "Korvel optimizer driver\n", registry));
+      MlirOptMain(argc, argv, inputFilename, outputFilename, registry));
 }
