@@ -111,10 +111,14 @@ private:
 
 /// MLIR's driver, with the pass manager instrumented by
 /// PassTimeInstrumentation.
-static LogicalResult runWithPassTime(StringRef inputFilename,
+static LogicalResult runWithPassTime(int argc, char **argv,
+                                     StringRef inputFilename,
                                      StringRef outputFilename,
                                      DialectRegistry &registry) {
   MlirOptMainConfig config = MlirOptMainConfig::createFromCLOptions();
+  // Listing what is registered runs no pass.
+  if (config.shouldShowDialects() || config.shouldListPasses())
+    return MlirOptMain(argc, argv, inputFilename, outputFilename, registry);
   // The configuration read from the command line sets up the pipeline it
   // names; the instrumentation goes on top.
   MlirOptMainConfig fromCommandLine = config;
@@ -166,7 +170,7 @@ int main(int argc, char **argv) {
       argc, argv, "Korvel optimizer driver\n", registry);
   if (clPassTime)
     return asMainReturnCode(
-        runWithPassTime(inputFilename, outputFilename, registry));
+        runWithPassTime(argc, argv, inputFilename, outputFilename, registry));
   return asMainReturnCode(
       MlirOptMain(argc, argv, inputFilename, outputFilename, registry));
 }
