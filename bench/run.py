@@ -176,16 +176,16 @@ def main():
             run([opt, path] + out + one)
             run([opt, path] + pipe + out + one)
             pipe1 = best(lambda: run([opt, path] + pipe + out + timing + one), args.repeat)
-            clean1 = best(lambda: timed_passes(run([opt, path] + pipe + out + clock + one)),
+            clocked1 = best(lambda: timed_passes(run([opt, path] + pipe + out + clock + one)),
                           args.repeat)
-            cleanN = best(lambda: timed_passes(run([opt, path] + pipe + out + clock)), args.repeat)
+            clockedN = best(lambda: timed_passes(run([opt, path] + pipe + out + clock)), args.repeat)
             verified = best(lambda: run([opt, path, f"--{PIPELINE}"] + out + timing + one), args.repeat)
             base = best(lambda: run([opt, path] + out + timing + one), args.repeat)
             t1, tv, tb = (parse_timing(r[1]) for r in (pipe1, verified, base))
             row = {
                 "units": units, "ops": ops,
-                "wall1": clean1[1], "wallN": cleanN[1], "wall_base": base[0],
-                "timed1": pass_time(t1), "passes1": clean1[0], "passesN": cleanN[0],
+                "wall1": clocked1[1], "wallN": clockedN[1], "wall_base": base[0],
+                "timed1": pass_time(t1), "passes1": clocked1[0], "passesN": clockedN[0],
                 "verified1": pass_time(tv),
                 "base": tb["Total"],
                 "timing": t1,
