@@ -32,7 +32,6 @@ using namespace mlir;
 using namespace korvel;
 using namespace korvel::vesk;
 
-
 /// Follows unconditional branches from `block` through blocks that do
 /// nothing observable, for as long as no other edge enters the path and no
 /// values are passed along it. Returns the block reached and the operands of

@@ -35,7 +35,6 @@ using namespace mlir;
 using namespace korvel;
 using namespace korvel::vesk;
 
-
 namespace {
 /// A one-bit condition that is either known to be constant or held in an
 /// SSA value, so that constant conditions fold without creating IR.
