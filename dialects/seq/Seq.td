@@ -76,4 +76,21 @@ def FirRegOp : SeqOp<"firreg", [Pure,
   }];
 }
 
+def LatchOp : SeqOp<"latch", [Pure, AllTypesMatch<["data", "result"]>]> {
+  let summary = "a level-sensitive latch";
+  let description = [{
+    Transparent while `enable` is 1: the result follows `data`. While
+    `enable` is 0 the result holds the value it had when the enable fell.
+
+    ```mlir
+    %q = seq.latch %d enable %en {name = "q"} : i8
+    ```
+  }];
+  let arguments = (ins AnyType:$data, I1:$enable,
+                       DefaultValuedStrAttr<StrAttr, "">:$name);
+  let results = (outs AnyType:$result);
+  let assemblyFormat = "$data `enable` $enable attr-dict `:` type($data)";
+  let hasFolder = 1;
+}
+
 #endif // KORVEL_SEQ_TD

@@ -152,5 +152,17 @@ LogicalResult FirRegOp::verify() {
   return success();
 }
 
+//===----------------------------------------------------------------------===//
+// LatchOp
+//===----------------------------------------------------------------------===//
+
+// A latch that is always open is a wire.
+OpFoldResult LatchOp::fold(FoldAdaptor adaptor) {
+  if (auto enable = dyn_cast_or_null<IntegerAttr>(adaptor.getEnable()))
+    if (enable.getValue().isOne())
+      return getData();
+  return {};
+}
+
 #define GET_OP_CLASSES
 #include "seq/SeqOps.cpp.inc"
