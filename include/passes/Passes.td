@@ -62,4 +62,22 @@ def WrapProceduralOpsPass : Pass<"vesk-wrap-procedural-ops", "korvel::hw::HWModu
   ];
 }
 
+//===----------------------------------------------------------------------===//
+// The pipeline's own steps
+//===----------------------------------------------------------------------===//
+
+def LowerSCFWherePresent : Pass<"korvel-lower-scf-where-present"> {
+  let summary = "Run convert-scf-to-cf on operations that hold scf operations";
+  // The dependent dialects are those of the nested convert-scf-to-cf, which
+  // the pass reports itself.
+}
+
+def SimplifyProceduralRegions : Pass<"korvel-simplify-procedural-regions"> {
+  let summary = "Remove dead code, unreachable blocks and redundant block arguments inside procedural regions";
+}
+
+def Cleanup : Pass<"korvel-cleanup"> {
+  let summary = "Canonicalize, walking top-down where no region has several blocks";
+}
+
 #endif // KORVEL_PASSES_TD
