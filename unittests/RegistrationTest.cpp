@@ -32,9 +32,9 @@ TEST(Registration, AllDialects) {
   std::vector<std::string> names;
   for (StringRef name : registry.getDialectNames())
     names.push_back(name.str());
-  EXPECT_EQ(names, (std::vector<std::string>{"arith", "builtin", "cf", "comb",
-                                             "func", "hw", "scf", "seq",
-                                             "vesk"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"arith", "builtin", "cf", "comb", "func",
+                                      "hw", "scf", "seq", "vesk"}));
   // Without func's inliner extension call inlining refuses every call.
   MLIRContext context(registry);
   auto *func = context.getOrLoadDialect<func::FuncDialect>();

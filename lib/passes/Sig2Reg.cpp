@@ -122,8 +122,7 @@ bool SigPromoter::computeIntervals() {
       int64_t width = hw::getBitWidth(drive.getValue().getType());
       if (width <= 0 || !fitsInSignal(offset, width, signalWidth))
         return false;
-      driveIntervals.push_back(
-          {offset, width, drive.getValue(), *delay});
+      driveIntervals.push_back({offset, width, drive.getValue(), *delay});
       users.push_back(op);
       continue;
     }
