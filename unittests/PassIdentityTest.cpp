@@ -54,6 +54,19 @@ const Identity identities[] = {
     {vesk::createWrapProceduralOpsPass, "WrapProceduralOpsPass",
      "vesk-wrap-procedural-ops",
      "Wrap procedural ops in modules to make them inlinable", 1, "hw.module"},
+    // The pipeline's own steps.
+    {vesk::createLowerSCFWherePresent, "LowerSCFWherePresent",
+     "korvel-lower-scf-where-present",
+     "Run convert-scf-to-cf on operations that hold scf operations", 0,
+     nullptr},
+    {vesk::createSimplifyProceduralRegions, "SimplifyProceduralRegions",
+     "korvel-simplify-procedural-regions",
+     "Remove dead code, unreachable blocks and redundant block arguments "
+     "inside procedural regions",
+     0, nullptr},
+    {vesk::createCleanup, "Cleanup", "korvel-cleanup",
+     "Canonicalize, walking top-down where no region has several blocks", 0,
+     nullptr},
 };
 
 TEST(PassIdentity, NamesArgumentsDescriptionsStatistics) {
@@ -105,6 +118,9 @@ TEST(PassIdentity, DependentDialectsInOrder) {
       {vesk::createSig2Reg, {"comb", "hw"}},
       {vesk::createUnrollLoopsPass, {}},
       {vesk::createWrapProceduralOpsPass, {"vesk"}},
+      {vesk::createLowerSCFWherePresent, {"cf"}},
+      {vesk::createSimplifyProceduralRegions, {}},
+      {vesk::createCleanup, {}},
   };
   for (const Expected &e : expected) {
     auto pass = e.factory();

@@ -3,7 +3,7 @@
 #define KORVEL_VESK_VESKOPS_H
 
 #include "hw/HWOps.h"
-#include "support/ProceduralRegion.h"
+#include "vesk/VESKTraits.h"
 #include "vesk/VESKDialect.h"
 #include "mlir/Bytecode/BytecodeOpInterface.h"
 #include "mlir/IR/Builders.h"

@@ -1,7 +1,9 @@
 //===- Passes.h - the Korvel pass factories --------------------*- C++ -*-===//
 //
-// The ten passes of the library. A host creates them with these factories
-// and adds them to an MLIR pass manager; the library registers nothing.
+// The ten passes of the library and the pipeline's own steps. A host creates
+// them with these factories and adds them to an MLIR pass manager; the
+// library registers nothing by itself (passes/Korvel.h registers them all
+// and builds the whole pipeline).
 //
 //===----------------------------------------------------------------------===//
 

@@ -6,22 +6,88 @@ include "mlir/Pass/PassBase.td"
 
 def CombineDrivesPass : Pass<"vesk-combine-drives", "korvel::hw::HWModuleOp"> {
   let summary = "Combine scalar drives into aggregate drives";
+  let description = [{
+    Drives of the parts of a signal (bit slices of an integer, elements of an
+    array, fields of a struct) that together cover the whole signal, with the
+    same delay and enable, become one drive of the whole signal. Signals whose
+    parts leave gaps or overlap, or that are driven through a dynamic index,
+    are left as they are.
+
+    ```mlir
+    // before
+    %lo = vesk.sig.extract %s from %c0 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+    %hi = vesk.sig.extract %s from %c4 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+    vesk.drv %lo, %a after %t : i4
+    vesk.drv %hi, %b after %t : i4
+    // after
+    %v = comb.concat %b, %a : i4, i4
+    vesk.drv %s, %v after %t : i8
+    ```
+  }];
   let dependentDialects = ["korvel::comb::CombDialect", "korvel::hw::HWDialect"];
 }
 
 def DeseqPass : Pass<"vesk-deseq", "korvel::hw::HWModuleOp"> {
   let summary = "Convert sequential processes to registers";
+  let description = [{
+    A process that waits on a clock (and possibly an asynchronous reset) and
+    drives its signals on an edge of it becomes `seq.firreg` registers; an
+    enable becomes a multiplexer that keeps the register's value. Processes of
+    any other shape are left alone.
+
+    ```mlir
+    // before (after signal hoisting)
+    %q:2 = vesk.process -> i8, i1 { ... vesk.wait yield (%next, %rise : i8, i1) ... }
+    vesk.drv %sig, %q#0 after %delta if %q#1 : i8
+    // after
+    %clock = seq.to_clock %clk
+    %r = seq.firreg %next clock %clock : i8
+    vesk.drv %sig, %r after %eps : i8
+    ```
+  }];
   let dependentDialects = ["korvel::comb::CombDialect", "korvel::hw::HWDialect",
                            "korvel::seq::SeqDialect"];
 }
 
 def HoistSignalsPass : Pass<"vesk-hoist-signals"> {
   let summary = "Hoist probes and promote drives to process results";
+  let description = [{
+    Probes inside a process of signals the process never drives move in front
+    of the process, and drives that run on every path to its wait become
+    results of the process, driven once outside it.
+
+    ```mlir
+    // before
+    vesk.process {
+      ...
+      %v = vesk.prb %a : i8
+      vesk.drv %q, %v after %delta : i8
+      vesk.wait (%v : i8), ^bb1
+    }
+    // after
+    %v = vesk.prb %a : i8
+    %r:2 = vesk.process -> i8, i1 { ... vesk.wait yield (%v, %true : i8, i1) ... }
+    vesk.drv %q, %r#0 after %delta if %r#1 : i8
+    ```
+  }];
   let dependentDialects = ["mlir::arith::ArithDialect"];
 }
 
 def InlineCallsPass : Pass<"vesk-inline-calls", "mlir::ModuleOp"> {
   let summary = "Inline all function calls in HW modules";
+  let description = [{
+    Every `func.call` inside the procedural regions of every `hw.module` is
+    replaced by a copy of the callee's body, and so on for the calls in the
+    copies. A recursive call is an error; the function definitions stay.
+
+    ```mlir
+    // before
+    func.func @inc(%x: i8) -> i8 { %r = comb.add %x, %c1 : i8  return %r : i8 }
+    vesk.combinational -> i8 { %r = func.call @inc(%a) : (i8) -> i8  vesk.yield %r : i8 }
+    // after
+    vesk.combinational -> i8 { %r = comb.add %a, %c1 : i8  vesk.yield %r : i8 }
+    ```
+  }];
   let statistics = [
     Statistic<"numInlined", "calls-inlined", "Number of call ops that were inlined">
   ];
@@ -29,10 +95,49 @@ def InlineCallsPass : Pass<"vesk-inline-calls", "mlir::ModuleOp"> {
 
 def LowerProcessesPass : Pass<"vesk-lower-processes", "korvel::hw::HWModuleOp"> {
   let summary = "Convert process ops to combinational ops where possible";
+  let description = [{
+    A process that waits on every value it reads, and carries nothing from one
+    run to the next, describes combinational logic: it becomes a
+    `vesk.combinational` whose wait is a `vesk.yield`.
+
+    ```mlir
+    // before
+    %r = vesk.process -> i8 {
+      cf.br ^bb1
+    ^bb1:
+      %v = comb.add %a, %b : i8
+      vesk.wait yield (%v : i8), (%a, %b : i8, i8), ^bb1
+    }
+    // after
+    %r = vesk.combinational -> i8 {
+      %v = comb.add %a, %b : i8
+      vesk.yield %v : i8
+    }
+    ```
+  }];
 }
 
 def Mem2RegPass : Pass<"vesk-mem2reg"> {
   let summary = "Promotes memory and signal slots into values.";
+  let description = [{
+    Inside every process-like body, probes and immediate or next-delta drives
+    of signals defined outside the body become SSA values that flow through the
+    body's control flow; only the drives observable from outside the body stay,
+    at most one of each kind where the body suspends or ends.
+
+    ```mlir
+    // before
+    vesk.drv %s, %a after %eps : i8
+    %v = vesk.prb %s : i8
+    %w = comb.add %v, %c1 : i8
+    vesk.drv %s, %w after %eps : i8
+    vesk.wait ...
+    // after
+    %w = comb.add %a, %c1 : i8
+    vesk.drv %s, %w after %eps : i8
+    vesk.wait ...
+    ```
+  }];
   // arith: zeros of float type are built with arith.constant.
   let dependentDialects = ["korvel::comb::CombDialect", "korvel::hw::HWDialect",
                            "mlir::cf::ControlFlowDialect",
@@ -41,25 +146,155 @@ def Mem2RegPass : Pass<"vesk-mem2reg"> {
 
 def RemoveControlFlowPass : Pass<"vesk-remove-control-flow", "korvel::hw::HWModuleOp"> {
   let summary = "Remove acyclic control flow and replace block args with muxes";
+  let description = [{
+    A combinational region whose control flow is acyclic and free of side
+    effects is flattened into one block; each block argument becomes a tree of
+    `comb.mux` that selects the value of the edge actually taken.
+
+    ```mlir
+    // before
+      cf.cond_br %c, ^bb1, ^bb2
+    ^bb1:
+      cf.br ^bb3(%a : i8)
+    ^bb2:
+      cf.br ^bb3(%b : i8)
+    ^bb3(%x: i8):
+      vesk.yield %x : i8
+    // after
+      %x = comb.mux %c, %a, %b : i8
+      vesk.yield %x : i8
+    ```
+  }];
   let dependentDialects = ["korvel::comb::CombDialect", "korvel::hw::HWDialect",
                            "mlir::cf::ControlFlowDialect"];
 }
 
 def Sig2Reg : Pass<"vesk-sig2reg", "korvel::hw::HWModuleOp"> {
   let summary = "promote VESK signals to SSA values";
+  let description = [{
+    A module-level signal whose probes, drives and bit-slice projections all
+    stand in the module body is replaced by one SSA value: its initial value
+    with the driven bits put in place.
+
+    ```mlir
+    // before
+    %s = vesk.sig %c0 : i8
+    vesk.drv %s, %a after %eps : i8
+    %v = vesk.prb %s : i8
+    hw.output %v : i8
+    // after
+    hw.output %a : i8
+    ```
+  }];
   let dependentDialects = ["korvel::hw::HWDialect", "korvel::comb::CombDialect"];
 }
 
 def UnrollLoopsPass : Pass<"vesk-unroll-loops", "korvel::hw::HWModuleOp"> {
   let summary = "Unroll control flow loops with static bounds";
+  let description = [{
+    A loop inside a combinational region whose trip count is a compile-time
+    constant is replaced by that many copies of its body, with the induction
+    variable a constant in each; other loops are left alone.
+
+    ```mlir
+    // before
+    ^header(%i: i4, %acc: i8):
+      %done = comb.icmp ult %i, %c8 : i4
+      cf.cond_br %done, ^body, ^exit
+    ^body: ... cf.br ^header(%i1, %acc1 : i4, i8)
+    // after: eight copies of ^body in a row, %i replaced by 0, 1, ..., 7,
+    // and the header's exit test folded to a branch out of the loop
+    ```
+  }];
 }
 
 def WrapProceduralOpsPass : Pass<"vesk-wrap-procedural-ops", "korvel::hw::HWModuleOp"> {
   let summary = "Wrap procedural ops in modules to make them inlinable";
+  let description = [{
+    A `func.call` or an `scf` operation standing directly in a module body
+    moves into a `vesk.combinational` of its own, so that call inlining and the
+    scf lowering can work on it.
+
+    ```mlir
+    // before
+    %r = func.call @f(%a) : (i8) -> i8
+    // after
+    %r = vesk.combinational -> i8 {
+      %0 = func.call @f(%a) : (i8) -> i8
+      vesk.yield %0 : i8
+    }
+    ```
+  }];
   let dependentDialects = ["korvel::vesk::VESKDialect"];
   let statistics = [
     Statistic<"numOpsWrapped", "ops-wrapped", "Number of procedural ops wrapped">
   ];
+}
+
+//===----------------------------------------------------------------------===//
+// The pipeline's own steps
+//===----------------------------------------------------------------------===//
+
+def LowerSCFWherePresent : Pass<"korvel-lower-scf-where-present"> {
+  let summary = "Run convert-scf-to-cf on operations that hold scf operations";
+  let description = [{
+    MLIR's `convert-scf-to-cf`, run only on operations that hold an `scf`
+    operation; the others are not visited by the conversion at all.
+
+    ```mlir
+    // before (in a process)
+    %v = scf.if %c -> (i8) { scf.yield %a : i8 } else { scf.yield %b : i8 }
+    // after
+      cf.cond_br %c, ^bb1, ^bb2
+    ^bb1:
+      cf.br ^bb3(%a : i8)
+    ^bb2:
+      cf.br ^bb3(%b : i8)
+    ^bb3(%v: i8):
+    ```
+  }];
+  // The dependent dialects are those of the nested convert-scf-to-cf, which
+  // the pass reports itself.
+}
+
+def SimplifyProceduralRegions : Pass<"korvel-simplify-procedural-regions"> {
+  let summary = "Remove dead code, unreachable blocks and redundant block arguments inside procedural regions";
+  let description = [{
+    Inside the regions of every procedural operation (`vesk.process`,
+    `vesk.combinational`, ...): removes dead operations and unreachable blocks,
+    merges identical blocks and drops block arguments that receive the same
+    value on every edge. The graph region around them is left as it is.
+
+    ```mlir
+    // before
+      cf.br ^bb1(%clk0 : i1)
+    ^bb1(%t: i1):            // every edge passes %clk0
+      vesk.wait (%t : i1), ^bb1(%clk0 : i1)
+    // after
+      cf.br ^bb1
+    ^bb1:
+      vesk.wait (%clk0 : i1), ^bb1
+    ```
+  }];
+}
+
+def Cleanup : Pass<"korvel-cleanup"> {
+  let summary = "Canonicalize, walking top-down where no region has several blocks";
+  let description = [{
+    MLIR's canonicalization with the patterns of every loaded dialect, walking
+    top-down where no region has several blocks (bottom-up a module's
+    terminator is folded again after every change to one of its operands);
+    conditional branches are not turned into selects.
+
+    ```mlir
+    // before
+    %x = comb.and %a, %ones : i8
+    %y = comb.or %x, %zero : i8
+    hw.output %y : i8
+    // after
+    hw.output %a : i8
+    ```
+  }];
 }
 
 #endif // KORVEL_PASSES_TD

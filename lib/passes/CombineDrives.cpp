@@ -16,6 +16,7 @@
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/IR/Matchers.h"
 #include "passes/Passes.h"
+#include "support/ConstantIndex.h"
 #include "support/UnusedOpPruner.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
@@ -53,12 +54,14 @@ static uint32_t getLength(Type type) {
   return 0;
 }
 
-/// The low 32 bits of a constant index operand, if it is one.
-static std::optional<uint32_t> getConstantIndex(Value index) {
-  APInt value;
-  if (!matchPattern(index, m_ConstantInt(&value)))
+/// `base` plus a constant index operand, if the index is constant and the
+/// sum is still a unit offset. An index beyond that lies past the end of any
+/// signal; cutting it down would alias it with a unit inside.
+static std::optional<uint32_t> getUnitOffset(uint32_t base, Value index) {
+  std::optional<uint64_t> value = getFoldedConstantIndex(index);
+  if (!value || *value > std::numeric_limits<uint32_t>::max() - base)
     return std::nullopt;
-  return static_cast<uint32_t>(value.zextOrTrunc(32).getZExtValue());
+  return base + static_cast<uint32_t>(*value);
 }
 
 namespace {
@@ -173,7 +176,8 @@ SignalSlice ModuleContext::traceProjectionUncached(Value value) {
     SignalSlice input = traceProjection(defOp->getOperand(0));
     if (!input.signal)
       return {};
-    std::optional<uint32_t> low = getConstantIndex(defOp->getOperand(1));
+    std::optional<uint32_t> low =
+        getUnitOffset(input.offset, defOp->getOperand(1));
     if (!low)
       return {};
     uint32_t length = getLength(value.getType());
@@ -182,7 +186,7 @@ SignalSlice ModuleContext::traceProjectionUncached(Value value) {
     // type.
     if (length == 0)
       return {};
-    SignalSlice slice{input.signal, input.offset + *low, length};
+    SignalSlice slice{input.signal, *low, length};
     slice.signal->projections.push_back({value, slice.offset, length});
     return slice;
   }
@@ -191,10 +195,10 @@ SignalSlice ModuleContext::traceProjectionUncached(Value value) {
     SignalSlice input = traceProjection(get.getInput());
     if (!input.signal)
       return {};
-    std::optional<uint32_t> index = getConstantIndex(get.getIndex());
+    std::optional<uint32_t> index = getUnitOffset(input.offset, get.getIndex());
     if (!index)
       return {};
-    Signal *element = internSignal(value, input.signal, input.offset + *index);
+    Signal *element = internSignal(value, input.signal, *index);
     uint32_t length = getLength(value.getType());
     element->projections.push_back({value, 0, length});
     return {element, 0, length};

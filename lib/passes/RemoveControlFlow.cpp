@@ -16,6 +16,7 @@
 #include "mlir/IR/RegionGraphTraits.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "passes/Passes.h"
+#include "support/Assert.h"
 #include "support/Terminator.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
@@ -207,7 +208,7 @@ bool CFRemover::sortAndCheck() {
 }
 
 void CFRemover::createSingleExit() {
-  assert(!yields.empty() && "an acyclic region ends in a yield");
+  KORVEL_ASSERT(!yields.empty(), "an acyclic region ends in a yield");
   if (yields.size() == 1) {
     resultYield = yields.front();
     return;

@@ -11,6 +11,8 @@
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
 #include "passes/Passes.h"
+#include "support/ConstantIndex.h"
+#include "support/DelayKind.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallVector.h"
@@ -25,13 +27,6 @@ namespace vesk {
 using namespace mlir;
 using namespace korvel;
 using namespace korvel::vesk;
-
-/// Whether a drive after `delay` counts as immediate: one epsilon step is
-/// what front ends use for continuous assignments, so it needs no delay op.
-static bool isImmediate(TimeAttr delay) {
-  return delay.getTime() == 0 && delay.getDelta() == 0 &&
-         delay.getEpsilon() == 1;
-}
 
 /// Whether every use of `signal` is the target of a drive, so nothing ever
 /// reads it.
@@ -121,24 +116,22 @@ bool SigPromoter::computeIntervals() {
     if (auto drive = dyn_cast<DriveOp>(op)) {
       if (drive.getEnable())
         return false;
-      auto time = drive.getTime().getDefiningOp<ConstantTimeOp>();
-      if (!time)
+      std::optional<TimeAttr> delay = getConstantDelay(drive);
+      if (!delay)
         return false;
       int64_t width = hw::getBitWidth(drive.getValue().getType());
       if (width <= 0 || !fitsInSignal(offset, width, signalWidth))
         return false;
-      driveIntervals.push_back(
-          {offset, width, drive.getValue(), time.getValue()});
+      driveIntervals.push_back({offset, width, drive.getValue(), *delay});
       users.push_back(op);
       continue;
     }
 
     if (auto extract = dyn_cast<SigExtractOp>(op)) {
       Offset nested;
-      auto constant = extract.getLowBit().getDefiningOp<hw::ConstantOp>();
-      if (constant && offset.isStatic()) {
-        uint64_t lowBit = constant.getValue().zextOrTrunc(64).getZExtValue();
-        nested.lowest = nested.highest = offset.lowest + lowBit;
+      std::optional<uint64_t> lowBit = getConstantIndex(extract.getLowBit());
+      if (lowBit && offset.isStatic()) {
+        nested.lowest = nested.highest = offset.lowest + *lowBit;
       } else {
         int64_t inputWidth = hw::getBitWidth(
             cast<RefType>(extract.getInput().getType()).getNestedType());
@@ -233,7 +226,9 @@ void SigPromoter::replaceSignal() {
         loc, builder.getIntegerType(driveWidth), drive.value);
     bits = builder.createOrFold<comb::ShlOp>(loc, zeroExtend(bits), index,
                                              /*twoState=*/false);
-    if (!isImmediate(drive.delay))
+    // One epsilon step is what front ends use for continuous assignments;
+    // such a drive needs no delay op.
+    if (!isEpsilonDelay(drive.delay))
       bits = builder.createOrFold<DelayOp>(loc, bits, drive.delay);
     value =
         builder.createOrFold<comb::OrOp>(loc, bits, value, /*twoState=*/false);

@@ -1,77 +1,27 @@
 //===- korvel-opt.cpp - the Korvel driver --------------------------------===//
 //
-// Registers the Korvel dialects and passes with MLIR's optimizer driver, plus
-// the upstream pieces a pipeline needs (func, cf, scf, arith, canonicalize,
-// cse, convert-scf-to-cf), the host passes of HostPasses.h and the
-// vesk-to-structural pipeline.
+// MLIR's optimizer driver over what korvel::registerAllDialects and
+// korvel::registerAllPasses register, plus the upstream canonicalize, cse
+// and convert-scf-to-cf for pipelines written on the command line, and a
+// pass-manager clock for the benchmarks.
 //
 //===----------------------------------------------------------------------===//
 
-#include "HostPasses.h"
-#include "comb/CombOps.h"
-#include "hw/HWOps.h"
+#include "passes/Korvel.h"
 #include "mlir/Conversion/Passes.h"
-#include "mlir/Dialect/Arith/IR/Arith.h"
-#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
-#include "mlir/Dialect/Func/Extensions/InlinerExtension.h"
-#include "mlir/Dialect/Func/IR/FuncOps.h"
-#include "mlir/Dialect/SCF/IR/SCF.h"
+#include "mlir/IR/DialectRegistry.h"
 #include "mlir/Pass/PassInstrumentation.h"
 #include "mlir/Pass/PassManager.h"
-#include "mlir/Pass/PassRegistry.h"
 #include "mlir/Support/FileUtilities.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
-#include "passes/Passes.h"
-#include "seq/SeqOps.h"
-#include "vesk/VESKOps.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/Format.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/ToolOutputFile.h"
 #include <chrono>
 
-namespace korvel {
-namespace vesk {
-#define GEN_PASS_REGISTRATION
-#include "passes/Passes.h.inc"
-} // namespace vesk
-} // namespace korvel
-
 using namespace mlir;
-
-/// Behavioural IR in, structural IR out: the passes in the order in which
-/// each one hands its output to the next. Clean-ups run only where a pass
-/// needs a tidied input, and once at the end: before register inference the
-/// processes need their dead code, unreachable blocks and block arguments
-/// fed the same value on every edge removed (after signal hoisting that turns
-/// a trigger carried around the process loop back into the probe it came
-/// from); at the end the structural IR is canonicalized.
-static void buildVeskToStructural(OpPassManager &pm) {
-  using namespace korvel;
-  using hw::HWModuleOp;
-  // No canonicalization before inlining: it would fold the wrappers that make
-  // module-level calls inlinable straight back into the module body.
-  // Lowering scf first lets inlining put multi-block callees into what were
-  // scf regions; inlined bodies come from functions already lowered here.
-  // Both nested pipelines run in one parallel sweep over the top level.
-  OpPassManager &wrapped = pm.nest<HWModuleOp>();
-  wrapped.addPass(vesk::createWrapProceduralOpsPass());
-  wrapped.addPass(createLowerSCFWherePresentPass());
-  pm.addNestedPass<func::FuncOp>(createLowerSCFWherePresentPass());
-  pm.addPass(vesk::createInlineCallsPass());
-  OpPassManager &mod = pm.nest<HWModuleOp>();
-  mod.addPass(vesk::createMem2RegPass());
-  mod.addPass(vesk::createHoistSignalsPass());
-  mod.addPass(createSimplifyProceduralRegionsPass());
-  mod.addPass(vesk::createDeseqPass());
-  mod.addPass(vesk::createLowerProcessesPass());
-  mod.addPass(vesk::createUnrollLoopsPass());
-  mod.addPass(vesk::createRemoveControlFlowPass());
-  mod.addPass(vesk::createSig2Reg());
-  mod.addPass(vesk::createCombineDrivesPass());
-  mod.addPass(createCleanupPass());
-}
 
 static llvm::cl::opt<bool> clPassTime(
     "korvel-pass-time",
@@ -147,24 +97,25 @@ static LogicalResult runWithPassTime(int argc, char **argv,
   return success();
 }
 
+/// Korvel's version first, then LLVM's. LLVM prints its own only when no
+/// printer replaces it, so this one steps aside before asking for it; it is
+/// a plain function, which the std::function holding it does not own.
+static void printVersion(llvm::raw_ostream &os) {
+  os << "Korvel version " KORVEL_VERSION "\n";
+  os.flush();
+  llvm::cl::SetVersionPrinter(nullptr);
+  llvm::cl::PrintVersionMessage();
+}
+
 int main(int argc, char **argv) {
   DialectRegistry registry;
-  registry.insert<korvel::vesk::VESKDialect, korvel::hw::HWDialect,
-                  korvel::comb::CombDialect, korvel::seq::SeqDialect,
-                  func::FuncDialect, cf::ControlFlowDialect, scf::SCFDialect,
-                  arith::ArithDialect>();
-  func::registerInlinerExtension(registry);
-
-  korvel::vesk::registerKorvelPasses();
+  korvel::registerAllDialects(registry);
+  korvel::registerAllPasses();
+  // Upstream passes a pipeline written on the command line may want.
   registerCanonicalizerPass();
   registerCSEPass();
   registerSCFToControlFlowPass();
-  korvel::registerHostPasses();
-
-  PassPipelineRegistration<>(
-      "vesk-to-structural",
-      "Lower behavioural vesk IR to structural hw, comb and seq IR",
-      buildVeskToStructural);
+  llvm::cl::SetVersionPrinter(printVersion);
 
   auto [inputFilename, outputFilename] = registerAndParseCLIOptions(
       argc, argv, "Korvel optimizer driver\n", registry);

@@ -129,3 +129,56 @@ hw.module @untouched(%a: i4, %b: i4, %i: i3) {
   vesk.drv %rlo, %a after %t : i4
   vesk.drv %rdyn, %b after %t : i4
 }
+
+// -----
+
+// A constant index keeps all its 64 bits: 4294967296 lies far past the end
+// of the signal, not at bit 0, so the two drives do not tile it and stay as
+// they are.
+
+// CHECK-LABEL: hw.module @far_index
+// CHECK-NOT:  comb.concat
+// CHECK:      %[[LO:.+]] = vesk.sig.extract %[[S:.+]] from %{{.+}} : (!vesk.ref<i8>, i64) -> !vesk.ref<i4>
+// CHECK-NEXT: %[[HI:.+]] = vesk.sig.extract %[[S]] from %{{.+}} : (!vesk.ref<i8>, i64) -> !vesk.ref<i4>
+// CHECK-NEXT: vesk.drv %[[LO]], %a after
+// CHECK-NEXT: vesk.drv %[[HI]], %b after
+// CHECK-NOT:  comb.concat
+hw.module @far_index(%a: i4, %b: i4) -> (i8) {
+  %c0 = hw.constant 0 : i8
+  %t = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %c0 : i8
+  %far = hw.constant 4294967296 : i64
+  %four = hw.constant 4 : i64
+  %lo = vesk.sig.extract %s from %far : (!vesk.ref<i8>, i64) -> !vesk.ref<i4>
+  %hi = vesk.sig.extract %s from %four : (!vesk.ref<i8>, i64) -> !vesk.ref<i4>
+  vesk.drv %lo, %a after %t : i4
+  vesk.drv %hi, %b after %t : i4
+  %p = vesk.prb %s : i8
+  hw.output %p : i8
+}
+
+// -----
+
+// The same for an element of an array: index 4294967297 is not element 1.
+
+// CHECK-LABEL: hw.module @far_element
+// CHECK-NOT:  hw.array_create %b
+// CHECK:      %[[E0:.+]] = vesk.sig.array_get
+// CHECK-NEXT: %[[E1:.+]] = vesk.sig.array_get
+// CHECK-NEXT: vesk.drv %[[E0]], %a after
+// CHECK-NEXT: vesk.drv %[[E1]], %b after
+// CHECK-NOT:  hw.array_create %b
+hw.module @far_element(%a: i8, %b: i8) -> (!hw.array<2xi8>) {
+  %z = hw.constant 0 : i8
+  %init = hw.array_create %z, %z : i8
+  %t = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %init : !hw.array<2xi8>
+  %i0 = hw.constant 0 : i64
+  %far = hw.constant 4294967297 : i64
+  %e0 = vesk.sig.array_get %s[%i0] : (!vesk.ref<!hw.array<2xi8>>, i64) -> !vesk.ref<i8>
+  %e1 = vesk.sig.array_get %s[%far] : (!vesk.ref<!hw.array<2xi8>>, i64) -> !vesk.ref<i8>
+  vesk.drv %e0, %a after %t : i8
+  vesk.drv %e1, %b after %t : i8
+  %p = vesk.prb %s : !hw.array<2xi8>
+  hw.output %p : !hw.array<2xi8>
+}

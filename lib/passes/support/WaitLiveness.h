@@ -7,8 +7,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef KORVEL_SUPPORT_WAITLIVENESS_H
-#define KORVEL_SUPPORT_WAITLIVENESS_H
+#ifndef KORVEL_LIB_PASSES_SUPPORT_WAITLIVENESS_H
+#define KORVEL_LIB_PASSES_SUPPORT_WAITLIVENESS_H
 
 #include "mlir/IR/Region.h"
 #include "vesk/VESKOps.h"
@@ -87,4 +87,4 @@ hasValueLiveAcrossWait(mlir::Region &body,
 
 } // namespace korvel
 
-#endif // KORVEL_SUPPORT_WAITLIVENESS_H
+#endif // KORVEL_LIB_PASSES_SUPPORT_WAITLIVENESS_H

@@ -5,8 +5,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef KORVEL_SUPPORT_TERMINATOR_H
-#define KORVEL_SUPPORT_TERMINATOR_H
+#ifndef KORVEL_LIB_PASSES_SUPPORT_TERMINATOR_H
+#define KORVEL_LIB_PASSES_SUPPORT_TERMINATOR_H
 
 #include "mlir/IR/Block.h"
 #include "mlir/IR/OpDefinition.h"
@@ -22,4 +22,4 @@ inline mlir::Operation *getTerminatorOrNull(mlir::Block &block) {
 
 } // namespace korvel
 
-#endif // KORVEL_SUPPORT_TERMINATOR_H
+#endif // KORVEL_LIB_PASSES_SUPPORT_TERMINATOR_H

@@ -1,4 +1,4 @@
-//===- HostPasses.cpp - korvel-opt's own pipeline passes ------------------===//
+//===- PipelineSteps.cpp - the pipeline's own steps -----------------------===//
 //
 // The dialect conversion behind convert-scf-to-cf checks every operation of
 // a module even when there is no scf to lower, which costs more than looking
@@ -11,7 +11,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "HostPasses.h"
+#include "passes/Passes.h"
 #include "mlir/Conversion/SCFToControlFlow/SCFToControlFlow.h"
 #include "mlir/Dialect/SCF/IR/SCF.h"
 #include "mlir/IR/PatternMatch.h"
@@ -19,30 +19,30 @@
 #include "mlir/Rewrite/FrozenRewritePatternSet.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "mlir/Transforms/RegionUtils.h"
-#include "support/ProceduralRegion.h"
-
-using namespace mlir;
+#include "vesk/VESKOps.h"
 
 namespace korvel {
+namespace vesk {
+#define GEN_PASS_DEF_LOWERSCFWHEREPRESENT
+#define GEN_PASS_DEF_SIMPLIFYPROCEDURALREGIONS
+#define GEN_PASS_DEF_CLEANUP
+#include "passes/Passes.h.inc"
+} // namespace vesk
+} // namespace korvel
+
+using namespace mlir;
+using namespace korvel;
+
 namespace {
 
 struct LowerSCFWherePresentPass
-    : public PassWrapper<LowerSCFWherePresentPass, OperationPass<>> {
-  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(LowerSCFWherePresentPass)
-
+    : public vesk::impl::LowerSCFWherePresentBase<LowerSCFWherePresentPass> {
   LowerSCFWherePresentPass() { lowering.addPass(createSCFToControlFlowPass()); }
   LowerSCFWherePresentPass(const LowerSCFWherePresentPass &other)
-      : PassWrapper(other) {
+      : LowerSCFWherePresentBase(other) {
     lowering.addPass(createSCFToControlFlowPass());
   }
 
-  StringRef getName() const override { return "LowerSCFWherePresent"; }
-  StringRef getArgument() const override {
-    return "korvel-lower-scf-where-present";
-  }
-  StringRef getDescription() const override {
-    return "Run convert-scf-to-cf on operations that hold scf operations";
-  }
   void getDependentDialects(DialectRegistry &registry) const override {
     lowering.getDependentDialects(registry);
   }
@@ -71,18 +71,8 @@ struct LowerSCFWherePresentPass
 };
 
 struct SimplifyProceduralRegionsPass
-    : public PassWrapper<SimplifyProceduralRegionsPass, OperationPass<>> {
-  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(SimplifyProceduralRegionsPass)
-
-  StringRef getName() const override { return "SimplifyProceduralRegions"; }
-  StringRef getArgument() const override {
-    return "korvel-simplify-procedural-regions";
-  }
-  StringRef getDescription() const override {
-    return "Remove dead code, unreachable blocks and redundant block "
-           "arguments inside procedural regions";
-  }
-
+    : public vesk::impl::SimplifyProceduralRegionsBase<
+          SimplifyProceduralRegionsPass> {
   void runOnOperation() override {
     // Outermost procedural ops only: simplifying a region also simplifies
     // the regions nested in it.
@@ -115,16 +105,7 @@ static bool hasUnstructuredControlFlow(Operation *root) {
       .wasInterrupted();
 }
 
-struct CleanupPass : public PassWrapper<CleanupPass, OperationPass<>> {
-  MLIR_DEFINE_EXPLICIT_INTERNAL_INLINE_TYPE_ID(CleanupPass)
-
-  StringRef getName() const override { return "Cleanup"; }
-  StringRef getArgument() const override { return "korvel-cleanup"; }
-  StringRef getDescription() const override {
-    return "Canonicalize, walking top-down where no region has several "
-           "blocks";
-  }
-
+struct CleanupPass : public vesk::impl::CleanupBase<CleanupPass> {
   LogicalResult initialize(MLIRContext *context) override {
     RewritePatternSet owning(context);
     for (Dialect *dialect : context->getLoadedDialects())
@@ -161,23 +142,3 @@ struct CleanupPass : public PassWrapper<CleanupPass, OperationPass<>> {
 };
 
 } // namespace
-
-std::unique_ptr<Pass> createLowerSCFWherePresentPass() {
-  return std::make_unique<LowerSCFWherePresentPass>();
-}
-
-std::unique_ptr<Pass> createSimplifyProceduralRegionsPass() {
-  return std::make_unique<SimplifyProceduralRegionsPass>();
-}
-
-std::unique_ptr<Pass> createCleanupPass() {
-  return std::make_unique<CleanupPass>();
-}
-
-void registerHostPasses() {
-  PassRegistration<LowerSCFWherePresentPass>();
-  PassRegistration<SimplifyProceduralRegionsPass>();
-  PassRegistration<CleanupPass>();
-}
-
-} // namespace korvel

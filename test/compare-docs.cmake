@@ -1,0 +1,21 @@
+# Fails when a committed document differs from the one generated from ODS.
+# PAIRS: generated|committed|generated|committed|...
+string(REPLACE "|" ";" PAIRS "${PAIRS}")
+list(REMOVE_ITEM PAIRS "")
+set(stale)
+list(LENGTH PAIRS n)
+math(EXPR last "${n} - 1")
+foreach(i RANGE 0 ${last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET PAIRS ${i} generated)
+  list(GET PAIRS ${j} committed)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+                  ${generated} ${committed} RESULT_VARIABLE differs)
+  if(differs)
+    list(APPEND stale ${committed})
+  endif()
+endforeach()
+if(stale)
+  string(REPLACE ";" "\n  " stale "${stale}")
+  message(FATAL_ERROR "stale documentation (build the korvel-doc target):\n  ${stale}")
+endif()
