@@ -255,6 +255,19 @@ static ValueField getValueField(Value value) {
   return own;
 }
 
+/// Fuse all entries of `table` into one: wherever the table holds, the value
+/// is the one every entry agrees on, or unknown.
+static void fuseEntries(ValueTable &table) {
+  if (table.entries.size() < 2)
+    return;
+  auto &[condition, value] = table.entries.front();
+  for (auto &[otherCondition, otherValue] : llvm::drop_begin(table.entries)) {
+    condition |= otherCondition;
+    value.merge(otherValue);
+  }
+  table.entries.truncate(1);
+}
+
 namespace {
 
 //===----------------------------------------------------------------------===//
@@ -362,9 +375,14 @@ private:
   TruthTable computeBoolean(BlockArgument arg);
   TruthTable computeEdgeBoolean(BlockOperand &edge, unsigned argIndex);
   TruthTable computeSuccessorCondition(BlockOperand &edge);
+  TruthTable computeBranchCondition(BlockOperand &edge);
   TruthTable computeBlockCondition(Block *block);
+  void solveCycleConditions(ArrayRef<Block *> cycle);
   ValueTable computeValue(Value value);
   ValueTable computeEdgeValue(BlockOperand &edge, unsigned argIndex);
+  void findCycles();
+  const SmallVector<Block *, 4> *getCycle(Block *block);
+  bool isInCycle(Block *block) { return getCycle(block) != nullptr; }
 
   // Specialisation and materialisation.
   bool isDefinedInProcess(Value value);
@@ -402,6 +420,12 @@ private:
   DenseMap<BlockOperand *, TruthTable> successorConditions;
   DenseMap<EdgeArg, TruthTable> edgeBooleans;
   DenseMap<EdgeArg, ValueTable> edgeValues;
+  /// The blocks that one activation can run more than once: the strongly
+  /// connected components of the control flow without the wait's edge, which
+  /// ends an activation. Found on first use.
+  SmallVector<SmallVector<Block *, 4>, 2> cycles;
+  DenseMap<Block *, unsigned> cycleIndex;
+  bool cyclesFound = false;
 
   /// Number of inputs of every table: the unknown and two per trigger.
   unsigned numInputs = 1;
@@ -672,6 +696,12 @@ void Deseq::deseq() {
     pastValueTriggers[argIndex] = getTriggerValue(*index);
     booleanLattice.try_emplace(getValueField(arg), getPastTrigger(*index));
   }
+  // Those arguments hold the past values only on the pass through the
+  // destination that starts the activation. If the activation can come back
+  // to the destination, they take other values on later passes.
+  if (llvm::any_of(pastValueTriggers, [](Value v) { return bool(v); }) &&
+      isInCycle(dest))
+    return;
 
   // Apart from its wait the process may only compute. This is the last of
   // the tests that leave the process alone: asking every operation for its
@@ -796,6 +826,11 @@ TruthTable Deseq::computeBoolean(BlockArgument arg) {
   Block *block = arg.getOwner();
   if (block->getParentOp() != process.getOperation())
     return getUnknown();
+  // A block that one activation can run several times gives its argument a
+  // new value on every pass; no single function of the triggers describes
+  // them all, and the copy of the process computes them instead.
+  if (isInCycle(block))
+    return getUnknown();
 
   TruthTable result = getConst(false);
   unsigned argIndex = arg.getArgNumber();
@@ -835,29 +870,39 @@ TruthTable Deseq::computeSuccessorCondition(BlockOperand &edge) {
   if (auto it = successorConditions.find(&edge);
       it != successorConditions.end())
     return it->second;
-  successorConditions[&edge] = getConst(false);
-
+  // Only a cycle in the control flow could lead back here, and cycles are
+  // solved as a whole by `solveCycleConditions`; anything else that does
+  // cannot be analysed, and must not pass for an edge never taken.
+  successorConditions[&edge] = TruthTable::getPoison();
   TruthTable table = computeBlockCondition(terminator->getBlock());
-  if (isa<cf::BranchOp>(terminator)) {
-    // Taken whenever the block is reached.
-  } else if (auto condBranch = dyn_cast<cf::CondBranchOp>(terminator)) {
-    TruthTable condition =
-        computeBoolean(getValueField(condBranch.getCondition()));
-    if (edge.getOperandNumber() == 0)
-      table &= condition;
-    else
-      table &= ~condition;
-  } else {
-    table = TruthTable::getPoison();
-  }
+  table &= computeBranchCondition(edge);
   successorConditions[&edge] = table;
   return table;
+}
+
+/// Under which condition the terminator owning `edge` takes it once its block
+/// runs.
+TruthTable Deseq::computeBranchCondition(BlockOperand &edge) {
+  Operation *terminator = edge.getOwner();
+  if (isa<cf::BranchOp>(terminator))
+    return getConst(true);
+  if (auto condBranch = dyn_cast<cf::CondBranchOp>(terminator)) {
+    TruthTable condition =
+        computeBoolean(getValueField(condBranch.getCondition()));
+    return edge.getOperandNumber() == 0 ? condition : ~condition;
+  }
+  return TruthTable::getPoison();
 }
 
 TruthTable Deseq::computeBlockCondition(Block *block) {
   if (auto it = blockConditions.find(block); it != blockConditions.end())
     return it->second;
-  blockConditions[block] = getConst(false);
+  if (const SmallVector<Block *, 4> *cycle = getCycle(block)) {
+    solveCycleConditions(*cycle);
+    return blockConditions.lookup(block);
+  }
+  // Outside a cycle nothing leads back here (see computeSuccessorCondition).
+  blockConditions[block] = TruthTable::getPoison();
   // Without predecessors (the entry block) a block only runs before the
   // first wait, which is no part of an activation.
   TruthTable table = getConst(false);
@@ -867,6 +912,150 @@ TruthTable Deseq::computeBlockCondition(Block *block) {
   });
   blockConditions[block] = table;
   return table;
+}
+
+/// The conditions of the blocks of one cycle, which depend on each other: a
+/// block of the cycle runs when the cycle is entered into it, or when a block
+/// of the cycle that runs branches to it. That is the least solution, found by
+/// iterating from "never" until nothing changes. Cutting the cycle with a
+/// provisional "never" instead would count every edge back as never taken.
+void Deseq::solveCycleConditions(ArrayRef<Block *> cycle) {
+  // A query that comes back into the cycle while it is being solved would
+  // see these; they must not pass for conditions.
+  for (Block *block : cycle)
+    blockConditions[block] = TruthTable::getPoison();
+
+  unsigned index = cycleIndex.lookup(cycle.front());
+  auto isMember = [&](Block *block) {
+    auto it = cycleIndex.find(block);
+    return it != cycleIndex.end() && it->second == index;
+  };
+
+  // Entries into the cycle from outside it are settled before the cycle.
+  SmallDenseMap<Block *, TruthTable, 8> conditions;
+  for (Block *block : cycle) {
+    TruthTable table = getConst(false);
+    forEachEdgeInto(block, [&](BlockOperand &edge) {
+      if (!isMember(edge.getOwner()->getBlock()))
+        table |= computeSuccessorCondition(edge);
+      return true;
+    });
+    conditions[block] = table;
+  }
+
+  // The edges inside the cycle, with the condition of taking each once its
+  // block runs. These depend only on values that dominate the branch, which
+  // no block of the cycle defines in a way the cycle's conditions could
+  // change: its block arguments are unknown (computeBoolean).
+  struct InnerEdge {
+    Block *from;
+    Block *to;
+    TruthTable condition;
+  };
+  SmallVector<InnerEdge, 8> edges;
+  for (Block *block : cycle) {
+    Operation *terminator = block->getTerminator();
+    for (BlockOperand &edge : terminator->getBlockOperands())
+      if (isMember(edge.get()))
+        edges.push_back({block, edge.get(), computeBranchCondition(edge)});
+  }
+
+  // Conditions only grow, and poison stays, so this ends after at most one
+  // step per row and block.
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (const InnerEdge &edge : edges) {
+      TruthTable &to = conditions[edge.to];
+      TruthTable next = to | (conditions[edge.from] & edge.condition);
+      if (next != to) {
+        to = std::move(next);
+        changed = true;
+      }
+    }
+  }
+  for (Block *block : cycle)
+    blockConditions[block] = conditions[block];
+}
+
+/// Tarjan's strongly connected components over the blocks of the process,
+/// with the wait's edge left out: what lies on a cycle then is what one
+/// activation can run more than once.
+void Deseq::findCycles() {
+  cyclesFound = true;
+  auto successorsOf = [&](Block *block) -> SuccessorRange {
+    Operation *terminator = block->getTerminator();
+    if (isa<WaitOp>(terminator))
+      return SuccessorRange();
+    return terminator->getSuccessors();
+  };
+
+  DenseMap<Block *, std::pair<unsigned, unsigned>> order; // index, low link
+  SmallVector<Block *, 8> stack;
+  SmallPtrSet<Block *, 8> onStack;
+  struct Frame {
+    Block *block;
+    unsigned next;
+  };
+  SmallVector<Frame, 8> frames;
+  unsigned counter = 0;
+  auto visit = [&](Block *block) {
+    order[block] = {counter, counter};
+    ++counter;
+    stack.push_back(block);
+    onStack.insert(block);
+    frames.push_back({block, 0});
+  };
+
+  for (Block &root : process.getBody()) {
+    if (order.count(&root))
+      continue;
+    visit(&root);
+    while (!frames.empty()) {
+      Block *block = frames.back().block;
+      SuccessorRange successors = successorsOf(block);
+      if (frames.back().next < successors.size()) {
+        Block *successor = successors[frames.back().next++];
+        auto it = order.find(successor);
+        if (it == order.end()) {
+          visit(successor);
+        } else if (onStack.contains(successor)) {
+          unsigned &low = order[block].second;
+          low = std::min(low, it->second.first);
+        }
+        continue;
+      }
+      frames.pop_back();
+      auto [index, low] = order[block];
+      if (!frames.empty()) {
+        unsigned &parentLow = order[frames.back().block].second;
+        parentLow = std::min(parentLow, low);
+      }
+      if (low != index)
+        continue;
+      SmallVector<Block *, 4> component;
+      Block *member;
+      do {
+        member = stack.pop_back_val();
+        onStack.erase(member);
+        component.push_back(member);
+      } while (member != block);
+      // A single block is a cycle only when it branches to itself.
+      if (component.size() == 1 &&
+          !llvm::is_contained(successorsOf(block), block))
+        continue;
+      for (Block *cycleBlock : component)
+        cycleIndex[cycleBlock] = cycles.size();
+      cycles.push_back(std::move(component));
+    }
+  }
+}
+
+const SmallVector<Block *, 4> *Deseq::getCycle(Block *block) {
+  if (!cyclesFound)
+    findCycles();
+  auto it = cycleIndex.find(block);
+  return it == cycleIndex.end() ? nullptr : &cycles[it->second];
 }
 
 ValueTable Deseq::computeValue(Value value) {
@@ -906,13 +1095,22 @@ ValueTable Deseq::computeValue(Value value) {
       unsigned argIndex = arg.getArgNumber();
       forEachEdgeInto(block, [&](BlockOperand &edge) {
         TruthTable condition = computeSuccessorCondition(edge);
-        if (condition.isFalse())
+        // An edge taken under a condition that cannot be analysed may be
+        // taken anywhere; dropping it like one never taken would leave the
+        // other edges' values standing where its value arrives.
+        if (condition.isPoison())
+          condition = getUnknown();
+        else if (condition.isFalse())
           return true;
         ValueTable edgeTable = computeEdgeValue(edge, argIndex);
         edgeTable.addCondition(condition);
         table.merge(edgeTable);
         return true;
       });
+      // In a block that one activation can run several times, the argument
+      // is known only if every edge gives it the same value.
+      if (isInCycle(block))
+        fuseEntries(table);
     } else {
       table = getKnownValue(value);
     }
