@@ -635,3 +635,55 @@ hw.module @two_edges_one_block(%v: i8, %w: i8, %s: i1, %d: i8) {
   }
   vesk.drv %q, %r#0 after %delta if %r#1 : i8
 }
+
+// -----
+
+// The activation can come back to the wait's destination, where the clock's
+// past value arrives only on the first pass: its argument holds other values
+// on later passes, so it says nothing about the edge.
+hw.module @destination_in_loop(%clk: i1, %d: i8, %k: i1) {
+  %c0 = hw.constant 0 : i8
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %r:2 = vesk.process -> i8, i1 {
+    %zero = hw.constant 0 : i8
+    %false = hw.constant false
+    cf.br ^wait(%zero, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^again, ^wait(%zero, %false : i8, i1)
+  ^again:
+    cf.cond_br %k, ^check(%false : i1), ^wait(%d, %true : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+}
+
+// -----
+
+// The process drives on every activation; apart from the clock edge the value
+// arrives along edges taken under a condition that cannot be analysed. Those
+// edges must not drop out of the value's table, which would leave a register
+// loading on the clock edge only.
+hw.module @unanalysable_path(%clk: i1, %x: i1, %a: i8, %b: i8) {
+  %c0 = hw.constant 0 : i8
+  %true = hw.constant true
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %r:2 = vesk.process -> i8, i1 {
+    cf.br ^wait(%c0 : i8)
+  ^wait(%v: i8):
+    vesk.wait yield (%v, %true : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    %same = comb.icmp eq %clk0, %x : i1
+    cf.cond_br %rise, ^wait(%a : i8), ^idle
+  ^idle:
+    cf.cond_br %same, ^wait(%b : i8), ^wait(%b : i8)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+}

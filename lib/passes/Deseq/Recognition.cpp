@@ -1,0 +1,369 @@
+//===- Recognition.cpp - Register inference: which processes qualify -----===//
+//
+// The driver of register inference: the pass itself, and for each process
+// the checks that it describes registers (one wait, one clock or a clock and
+// a reset as triggers, their past values), the analysis of every drive it
+// feeds, and the match of the results against the edge patterns of a
+// register. Only a process that passes all of them is rewritten.
+//
+//===----------------------------------------------------------------------===//
+
+#include "Deseq.h"
+
+#include "passes/Passes.h"
+
+#include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
+#include "mlir/IR/Matchers.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "llvm/ADT/STLExtras.h"
+
+namespace korvel {
+namespace vesk {
+#define GEN_PASS_DEF_DESEQPASS
+#include "passes/Passes.h.inc"
+} // namespace vesk
+} // namespace korvel
+
+using namespace mlir;
+using namespace korvel;
+using namespace korvel::vesk;
+using namespace korvel::vesk::deseq;
+using namespace korvel::vesk::deseq::detail;
+using llvm::APInt;
+
+/// Whether `block` can be reached from the entry block of its region.
+static bool isReachableFromEntry(Block *block) {
+  Block *entry = &block->getParent()->front();
+  SmallPtrSet<Block *, 16> visited;
+  SmallVector<Block *, 8> worklist{entry};
+  visited.insert(entry);
+  while (!worklist.empty()) {
+    Block *current = worklist.pop_back_val();
+    if (current == block)
+      return true;
+    for (Block *successor : current->getSuccessors())
+      if (visited.insert(successor).second)
+        worklist.push_back(successor);
+  }
+  return false;
+}
+
+/// Whether `value` is defined by a constant-like operation folding to the
+/// integer `expected` (1 or 0).
+static bool isConstantInt(Value value, bool expected) {
+  APInt constant;
+  if (!matchPattern(value, m_ConstantInt(&constant)))
+    return false;
+  return expected ? constant.isOne() : constant.isZero();
+}
+
+//===----------------------------------------------------------------------===//
+// Recognition
+//===----------------------------------------------------------------------===//
+
+std::optional<unsigned> Deseq::getTriggerIndex(const ValueField &field) const {
+  for (auto [index, trigger] : llvm::enumerate(triggers))
+    if (trigger == field)
+      return index;
+  return std::nullopt;
+}
+
+Value Deseq::getTriggerValue(unsigned index) const {
+  const ValueField &trigger = triggers[index];
+  return trigger.projection ? trigger.projection : trigger.value;
+}
+
+/// Follow a destination operand of the wait back through block arguments to
+/// the one trigger it carries.
+std::optional<unsigned> Deseq::traceTrigger(Value operand) {
+  SmallVector<Value, 6> worklist{operand};
+  SmallPtrSet<Value, 8> visited;
+  visited.insert(operand);
+  SmallSetVector<Value, 2> sources;
+  while (!worklist.empty()) {
+    Value value = worklist.pop_back_val();
+    if (auto index = getTriggerIndex(getValueField(value))) {
+      sources.insert(getTriggerValue(*index));
+      continue;
+    }
+    auto arg = dyn_cast<BlockArgument>(value);
+    if (!arg) {
+      sources.insert(value);
+      continue;
+    }
+    unsigned argIndex = arg.getArgNumber();
+    bool understood = true;
+    forEachEdgeInto(arg.getOwner(), [&](BlockOperand &edge) {
+      std::optional<OperandRange> operands = getEdgeOperands(edge);
+      if (!operands) {
+        understood = false;
+        return false;
+      }
+      Value incoming = (*operands)[argIndex];
+      // A conditional branch that passes true along its true edge, or false
+      // along its false edge, passes its condition there.
+      if (auto condBranch = dyn_cast<cf::CondBranchOp>(edge.getOwner())) {
+        bool onTrueEdge = edge.getOperandNumber() == 0;
+        if (isConstantInt(incoming, onTrueEdge))
+          incoming = condBranch.getCondition();
+      }
+      if (visited.insert(incoming).second)
+        worklist.push_back(incoming);
+      return true;
+    });
+    if (!understood)
+      return std::nullopt;
+  }
+  if (sources.size() != 1)
+    return std::nullopt;
+  return getTriggerIndex(getValueField(sources.front()));
+}
+
+/// Work out under which trigger condition the drive drives which value and
+/// match that against the edge patterns of a register.
+bool Deseq::analyzeDrive(DriveInfo &drive) {
+  TruthTable enable = computeBoolean(getValueField(drive.op.getEnable()));
+  if (enable.isPoison())
+    return false;
+  ValueTable table = computeValue(drive.op.getValue());
+  table.addCondition(enable);
+
+  TermList items;
+  for (auto &[condition, value] : table.entries) {
+    DNF dnf = condition.canonicalize();
+    if (dnf.terms.size() == 1 && dnf.terms.front().isContradictory())
+      return false;
+    if (value.isPoison())
+      return false;
+    for (DNFTerm term : dnf.terms)
+      items.push_back({term.mask, value});
+  }
+  if (items.size() > 3)
+    return false;
+
+  if (triggers.size() == 1)
+    return matchClock(drive, items);
+  return matchClockAndReset(drive, items);
+}
+
+bool Deseq::matchClock(DriveInfo &drive, const TermList &items) {
+  if (items.size() != 1)
+    return false;
+  auto [mask, value] = items.front();
+  switch (mask) {
+  case 0x18:
+  case 0x19:
+    drive.clockPosEdge = true;
+    break;
+  case 0x24:
+  case 0x25:
+    drive.clockPosEdge = false;
+    break;
+  default:
+    return false;
+  }
+  if (mask & 1)
+    drive.enable = drive.op.getEnable();
+  drive.clock = getTriggerValue(0);
+  drive.value = value.isKnown() ? value.value : drive.op.getValue();
+  return true;
+}
+
+bool Deseq::matchClockAndReset(DriveInfo &drive, const TermList &items) {
+  if (items.size() < 2)
+    return false;
+  auto findItem =
+      [&](uint32_t mask) -> const std::pair<uint32_t, ValueEntry> * {
+    for (const auto &item : items)
+      if (item.first == mask)
+        return &item;
+    return nullptr;
+  };
+
+  // Bit 0 of a hypothesis picks the clock edge, bit 1 the reset polarity and
+  // bit 2 which trigger is the clock.
+  for (unsigned hypothesis = 0; hypothesis < 8; ++hypothesis) {
+    bool clockFalling = hypothesis & 1;
+    bool resetActiveLow = hypothesis & 2;
+    unsigned clockIndex = (hypothesis >> 2) & 1;
+    unsigned resetIndex = 1 - clockIndex;
+    unsigned clockShift = 4 * clockIndex + 2;
+    unsigned resetShift = 4 * resetIndex + 2;
+    uint32_t clockEdge = (clockFalling ? 9u : 6u) << clockShift;
+    uint32_t resetEdge = (resetActiveLow ? 9u : 6u) << resetShift;
+    uint32_t resetActive = (resetActiveLow ? 8u : 4u) << resetShift;
+    uint32_t resetInactive = (resetActiveLow ? 4u : 8u) << resetShift;
+
+    const auto *resetItem = findItem(resetEdge);
+    if (!resetItem)
+      continue;
+    const auto *clockInResetItem = findItem(clockEdge | resetActive);
+    if (!clockInResetItem)
+      continue;
+    const std::pair<uint32_t, ValueEntry> *dataItem = nullptr;
+    if (items.size() == 3) {
+      dataItem = findItem(clockEdge | resetInactive);
+      if (!dataItem)
+        dataItem = findItem(clockEdge | resetInactive | 1);
+      if (!dataItem)
+        continue;
+    }
+
+    const ValueEntry &resetValue = resetItem->second;
+    if (!resetValue.isKnown() || resetValue != clockInResetItem->second)
+      return false;
+    drive.reset = getTriggerValue(resetIndex);
+    drive.resetValue = resetValue.value;
+    drive.resetActiveHigh = !resetActiveLow;
+    drive.clock = getTriggerValue(clockIndex);
+    drive.clockPosEdge = !clockFalling;
+    drive.value = drive.op.getValue();
+    if (!dataItem) {
+      drive.enable = drive.op.getEnable();
+    } else {
+      if (dataItem->first & 1)
+        drive.enable = drive.op.getEnable();
+      if (dataItem->second.isKnown())
+        drive.value = dataItem->second.value;
+    }
+    return true;
+  }
+  return false;
+}
+
+void Deseq::deseq() {
+  // The process must suspend at exactly one wait. A halt would end the
+  // process for good, which no register can do.
+  Region &body = process.getBody();
+  for (Block &block : body) {
+    for (Operation &op : block) {
+      if (auto waitOp = dyn_cast<WaitOp>(op)) {
+        if (wait)
+          return;
+        wait = waitOp;
+        continue;
+      }
+      if (isa<HaltOp>(op))
+        return;
+    }
+  }
+  if (!wait)
+    return;
+
+  // Every use of a result must be the value or the enable of a drive next to
+  // the process, so that it can be rewired to a register.
+  SmallPtrSet<Operation *, 8> seenDrives;
+  for (OpResult result : process->getResults()) {
+    for (OpOperand &use : result.getUses()) {
+      auto drive = dyn_cast<DriveOp>(use.getOwner());
+      if (!drive || !drive.getEnable())
+        return;
+      unsigned operandIndex = use.getOperandNumber();
+      if (operandIndex != 1 && operandIndex != 3)
+        return;
+      if (drive->getBlock() != process->getBlock())
+        return;
+      if (seenDrives.insert(drive).second)
+        drives.push_back({drive});
+    }
+  }
+
+  // Triggers: the observed i1 values, or else the i1 fields of observed
+  // values that the wait passes on to its destination.
+  ValueRange observed = wait.getObserved();
+  if (llvm::all_of(observed, isI1)) {
+    for (Value value : observed)
+      triggers.insert(getValueField(value));
+  } else {
+    for (Value operand : wait.getDestOperands()) {
+      if (!isI1(operand))
+        continue;
+      ValueField field = getValueField(operand);
+      if (field.fieldID != 0 && llvm::is_contained(observed, field.value))
+        triggers.insert(field);
+    }
+  }
+  if (triggers.empty() || triggers.size() > 2)
+    return;
+  setNumInputs(1 + 2 * triggers.size());
+  for (unsigned index = 0, end = triggers.size(); index < end; ++index)
+    booleanLattice[triggers[index]] = getPresentTrigger(index);
+
+  // Past values: what the destination block receives from the wait is the
+  // triggers' value from before it.
+  Block *dest = wait.getDest();
+  pastValueTriggers.assign(dest->getNumArguments(), Value());
+  for (auto [argIndex, pair] : llvm::enumerate(
+           llvm::zip(wait.getDestOperands(), dest->getArguments()))) {
+    auto [operand, arg] = pair;
+    std::optional<unsigned> index = getTriggerIndex(getValueField(operand));
+    if (!index) {
+      if (!isI1(operand)) {
+        if (!llvm::is_contained(observed, operand))
+          return;
+        continue;
+      }
+      index = traceTrigger(operand);
+      if (!index)
+        return;
+    }
+    pastValueTriggers[argIndex] = getTriggerValue(*index);
+    booleanLattice.try_emplace(getValueField(arg), getPastTrigger(*index));
+  }
+  // Those arguments hold the past values only on the pass through the
+  // destination that starts the activation. If the activation can come back
+  // to the destination, they take other values on later passes.
+  if (llvm::any_of(pastValueTriggers, [](Value v) { return bool(v); }) &&
+      isInCycle(dest))
+    return;
+
+  // Apart from its wait the process may only compute. This is the last of
+  // the tests that leave the process alone: asking every operation for its
+  // effects costs more than all of the above, and most processes that
+  // describe no register fail one of those first.
+  for (Block &block : body)
+    for (Operation &op : block)
+      if (!isa<WaitOp>(op) && !isMemoryEffectFree(&op))
+        return;
+
+  if (drives.empty()) {
+    process.erase();
+    return;
+  }
+
+  for (DriveInfo &drive : drives)
+    if (!analyzeDrive(drive))
+      return;
+
+  // A process that never gets to its wait never drives.
+  if (!isReachableFromEntry(wait->getBlock()))
+    return;
+
+  SmallVector<RegisterInputs, 1> plans;
+  if (!planRegisterInputs(plans))
+    return;
+
+  for (auto [drive, plan] : llvm::zip(drives, plans))
+    materializeRegister(drive, plan);
+  process.erase();
+}
+
+//===----------------------------------------------------------------------===//
+// DeseqPass
+//===----------------------------------------------------------------------===//
+
+namespace {
+struct DeseqPass : public vesk::impl::DeseqPassBase<DeseqPass> {
+  void runOnOperation() override;
+};
+} // namespace
+
+void DeseqPass::runOnOperation() {
+  SmallVector<ProcessOp, 6> processes;
+  for (Block &block : getOperation().getBody())
+    for (Operation &op : block)
+      if (auto process = dyn_cast<ProcessOp>(op))
+        processes.push_back(process);
+  for (ProcessOp process : processes)
+    Deseq(process).deseq();
+}
