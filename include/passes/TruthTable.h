@@ -12,13 +12,13 @@
 #define KORVEL_PASSES_TRUTHTABLE_H
 
 #include "mlir/IR/Value.h"
+#include "support/Assert.h"
 #include "llvm/ADT/APInt.h"
 #include "llvm/ADT/DenseMapInfo.h"
 #include "llvm/ADT/Hashing.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/Support/raw_ostream.h"
 
-#include <cassert>
 #include <cstdint>
 #include <utility>
 
@@ -54,7 +54,7 @@ struct TruthTable {
 
   /// The function that is input `index`; index 0 is the unknown input.
   static TruthTable getInput(unsigned numInputs, unsigned index) {
-    assert(index < numInputs && "input index out of range");
+    KORVEL_ASSERT(index < numInputs, "input index out of range");
     unsigned period = 2u << index;
     return TruthTable(llvm::APInt::getSplat(
         1u << numInputs, llvm::APInt::getHighBitsSet(period, period / 2)));

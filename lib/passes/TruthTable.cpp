@@ -38,8 +38,8 @@ static bool poisonDecides(TruthTable &table, const TruthTable &other) {
 TruthTable &TruthTable::operator&=(const TruthTable &other) {
   if (poisonDecides(*this, other))
     return *this;
-  assert(bits.getBitWidth() == other.bits.getBitWidth() &&
-         "tables over different inputs");
+  KORVEL_ASSERT(bits.getBitWidth() == other.bits.getBitWidth(),
+                "tables over different inputs");
   bits &= other.bits;
   return *this;
 }
@@ -47,8 +47,8 @@ TruthTable &TruthTable::operator&=(const TruthTable &other) {
 TruthTable &TruthTable::operator|=(const TruthTable &other) {
   if (poisonDecides(*this, other))
     return *this;
-  assert(bits.getBitWidth() == other.bits.getBitWidth() &&
-         "tables over different inputs");
+  KORVEL_ASSERT(bits.getBitWidth() == other.bits.getBitWidth(),
+                "tables over different inputs");
   bits |= other.bits;
   return *this;
 }
@@ -75,8 +75,8 @@ TruthTable &TruthTable::operator^=(const TruthTable &other) {
   // A plain bitwise xor would turn x ^ x into false, although two unknowns
   // need not be the same unknown; going through the canonical negations keeps
   // the unknown input unknown.
-  assert(bits.getBitWidth() == other.bits.getBitWidth() &&
-         "tables over different inputs");
+  KORVEL_ASSERT(bits.getBitWidth() == other.bits.getBitWidth(),
+                "tables over different inputs");
   TruthTable notThis = ~*this;
   TruthTable notOther = ~other;
   notThis.bits &= other.bits;
@@ -119,9 +119,9 @@ DNF TruthTable::canonicalize() const {
     return dnf;
 
   unsigned width = bits.getBitWidth();
-  assert(llvm::isPowerOf2_32(width) && "row count must be a power of two");
+  KORVEL_ASSERT(llvm::isPowerOf2_32(width), "row count must be a power of two");
   unsigned numInputs = llvm::Log2_32(width);
-  assert(numInputs <= 16 && "a term expresses at most 16 inputs");
+  KORVEL_ASSERT(numInputs <= 16, "a term expresses at most 16 inputs");
 
   // Rows where input k is 1, and rows where it is 0. The plain complement is
   // wanted here: a cube is a set of rows, not a canonical function.

@@ -12,6 +12,7 @@
 
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
+#include "support/ConstantIndex.h"
 
 #include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
@@ -81,15 +82,6 @@ static Value getProjectedInput(Value input) {
     return input;
   SmallPtrSet<Block *, 4> visited;
   return canonicalizeBlockArg(arg, visited);
-}
-
-static std::optional<uint64_t> getConstantIndex(Value index) {
-  auto constant = index.getDefiningOp<hw::ConstantOp>();
-  if (!constant)
-    return std::nullopt;
-  const APInt &value = constant.getValue();
-  return value.getBitWidth() > 64 ? value.trunc(64).getZExtValue()
-                                  : value.getZExtValue();
 }
 
 ValueField korvel::vesk::deseq::detail::getValueField(Value value) {

@@ -13,6 +13,8 @@
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
 #include "seq/SeqOps.h"
+#include "support/Assert.h"
+#include "support/DelayKind.h"
 
 #include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
@@ -200,8 +202,8 @@ Value Deseq::specializeValue(Value value, const FixedValues &fixed) {
   if (!result || result.getOwner() != process.getOperation())
     return value;
   auto it = specializedProcesses.find(fixed);
-  assert(it != specializedProcesses.end() &&
-         "copies are prepared before the first rewrite");
+  KORVEL_ASSERT(it != specializedProcesses.end(),
+                "copies are prepared before the first rewrite");
   Operation *copy = it->second.front().getDefiningOp();
   if (unplacedCopies.erase(copy))
     copy->moveBefore(process);
@@ -543,8 +545,7 @@ void Deseq::materializeRegister(DriveInfo &drive, const RegisterInputs &plan) {
   // The register already holds the next value; a delta delay on top of it
   // would show it one step late.
   TimeAttr time;
-  if (matchPattern(op.getTime(), m_Constant(&time)) && time.getTime() == 0 &&
-      time.getDelta() == 1 && time.getEpsilon() == 0) {
+  if (matchPattern(op.getTime(), m_Constant(&time)) && isDeltaDelay(time)) {
     if (!epsilonDelay)
       epsilonDelay =
           ConstantTimeOp::create(builder, process.getLoc(), 0, "ns", 0, 1);
