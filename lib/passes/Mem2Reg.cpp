@@ -26,6 +26,8 @@
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Dominance.h"
+#include "mlir/IR/IRMapping.h"
+#include "mlir/IR/Matchers.h"
 #include "mlir/IR/RegionGraphTraits.h"
 #include "mlir/Interfaces/ControlFlowInterfaces.h"
 #include "passes/Passes.h"
@@ -109,6 +111,70 @@ static int64_t getTypeWidth(Type type) {
   if (auto floatType = dyn_cast<FloatType>(type))
     return floatType.getWidth();
   return hw::getBitWidth(type);
+}
+
+/// Whether anything outside `body` may write `signal` or a part of it: a
+/// drive elsewhere, or a use the promotion cannot see into.
+static bool isDrivenOutside(Value signal, Region &body) {
+  SmallVector<Value> worklist{signal};
+  // A graph region may hold a projection of itself.
+  SmallPtrSet<Operation *, 8> seen;
+  while (!worklist.empty()) {
+    Value ref = worklist.pop_back_val();
+    for (Operation *user : ref.getUsers()) {
+      if (isa<SigExtractOp, SigArrayGetOp, SigStructExtractOp, SigArraySliceOp>(
+              user)) {
+        if (seen.insert(user).second)
+          worklist.push_back(user->getResult(0));
+        continue;
+      }
+      if (!body.isAncestor(user->getParentRegion()) && !isa<ProbeOp>(user))
+        return true;
+    }
+  }
+  return false;
+}
+
+/// Whether `lhs` and `rhs`, references reached from `slot` through
+/// projections, name the same part: the same projections with the same
+/// fields and the same or equal constant indices.
+static bool isSamePart(Value lhs, Value rhs, Value slot) {
+  if (lhs == rhs)
+    return true;
+  if (lhs == slot || rhs == slot)
+    return false;
+  return OperationEquivalence::isEquivalentTo(
+      lhs.getDefiningOp(), rhs.getDefiningOp(),
+      [&](Value lhsOperand, Value rhsOperand) {
+        if (isa<RefType>(lhsOperand.getType()))
+          return success(isSamePart(lhsOperand, rhsOperand, slot));
+        Attribute lhsAttr, rhsAttr;
+        return success(matchPattern(lhsOperand, m_Constant(&lhsAttr)) &&
+                       matchPattern(rhsOperand, m_Constant(&rhsAttr)) &&
+                       lhsAttr == rhsAttr);
+      },
+      /*markEquivalent=*/nullptr, OperationEquivalence::IgnoreLocations);
+}
+
+/// Whether the projections from `part` up to `slot` can be rebuilt in front
+/// of the op that holds `body`: every index is a constant or comes from
+/// outside the body.
+static bool canRebuildOutside(Value part, Value slot, Region &body) {
+  for (Value ref = part; ref != slot;) {
+    Operation *op = ref.getDefiningOp();
+    if (!body.isAncestor(op->getParentRegion()))
+      return true;
+    for (Value index : op->getOperands().drop_front()) {
+      if (!body.isAncestor(index.getParentRegion()))
+        continue;
+      Operation *indexOp = index.getDefiningOp();
+      if (!indexOp || indexOp->getNumOperands() != 0 ||
+          !indexOp->hasTrait<OpTrait::ConstantLike>())
+        return false;
+    }
+    ref = op->getOperand(0);
+  }
+  return true;
 }
 
 static Operation *getTerminatorOrNull(Block *block) {
@@ -359,6 +425,9 @@ struct Def {
   DriveCondition condition;
   bool valueIsPlaceholder = false;
   bool conditionIsPlaceholder = false;
+  /// For the def of a drive of a slot written back in part, the value of
+  /// that part; null otherwise.
+  Value partValue;
   /// The nodes whose own defs are computed from this one; filled and used
   /// by settleDefs only.
   SmallVector<LatticeNode *, 2> readers;
@@ -703,6 +772,10 @@ struct Promoter {
   SmallVector<LatticeNode *, 0> roundNodes;
   UnusedOpPruner pruner;
   DenseMap<Value, SmallVector<Operation *, 6>> slotOps;
+  /// For a slot that something outside the body also writes, the one part
+  /// the body drives: the body writes back that part only, so that the
+  /// other writers keep theirs.
+  DenseMap<Value, Value> writtenParts;
 
 private:
   bool isPromotableCandidate(Value candidate);
@@ -743,6 +816,7 @@ private:
   void splitEdgesForDrives();
   void insertDrives(BlockExit *exit);
   void insertBlockArguments();
+  Value getWriteBackTarget();
   Value createZero(OpBuilder &builder, Type type);
   void removeLocalSignal();
 
@@ -757,6 +831,9 @@ private:
   /// only change to the block list.
   DenseMap<Block *, unsigned> blockNumbers;
   bool blocksChanged = true;
+  /// Where the current slot's drives are re-emitted: the slot, or the part
+  /// of `writtenParts` rebuilt outside the body on first use.
+  Value writeBackTarget;
 };
 
 } // namespace
@@ -766,6 +843,7 @@ private:
 bool Promoter::isPromotableCandidate(Value candidate) {
   SmallPtrSet<Operation *, 8> visited;
   SmallVector<Operation *, 8> worklist;
+  SmallVector<Value, 4> driveTargets;
   bool anyBlocking = false, anyDelta = false, hasProjection = false;
   auto visit = [&](Operation *op) {
     if (visited.insert(op).second)
@@ -821,6 +899,8 @@ bool Promoter::isPromotableCandidate(Value candidate) {
       anyDelta |= delta;
       if (!isa<ProbeOp>(user) && !blocking && !delta)
         return false;
+      if (blocking || delta)
+        driveTargets.push_back(cast<DriveOp>(user).getSignal());
     }
   }
 
@@ -830,7 +910,26 @@ bool Promoter::isPromotableCandidate(Value candidate) {
 
   int64_t width =
       getTypeWidth(cast<RefType>(candidate.getType()).getNestedType());
-  return width >= 0 && width <= int64_t(IntegerType::kMaxWidth);
+  if (width < 0 || width > int64_t(IntegerType::kMaxWidth))
+    return false;
+
+  // Re-emitting the whole value for a body that drives a part would
+  // overwrite the parts that other writers drive with what this body last
+  // read of them. Such a body writes back its one part; one that drives
+  // several parts, or the whole signal as well, keeps its accesses.
+  if (llvm::all_of(driveTargets,
+                   [&](Value target) { return target == candidate; }) ||
+      !isDrivenOutside(candidate, *region))
+    return true;
+  Value part = driveTargets.front();
+  if (!llvm::all_of(driveTargets, [&](Value target) {
+        return isSamePart(target, part, candidate);
+      }))
+    return false;
+  if (!canRebuildOutside(part, candidate, *region))
+    return false;
+  writtenParts[candidate] = part;
+  return true;
 }
 
 void Promoter::findPromotableSlots() {
@@ -866,6 +965,7 @@ void Promoter::buildLattice() {
   lattice->clear();
   dirtyNodes.clear();
   signalOp = slot.getDefiningOp();
+  writeBackTarget = Value();
 
   if (blocksChanged) {
     blockNumbers.clear();
@@ -1372,6 +1472,10 @@ void Promoter::replaceDefReferences(Value from, Value to) {
       def->condition.setValue(to);
       lattice->noteReference(to, def);
     }
+    if (def->partValue == from) {
+      def->partValue = to;
+      lattice->noteReference(to, def);
+    }
   }
 }
 
@@ -1429,6 +1533,13 @@ void Promoter::rewriteDrive(DriveNode *node) {
       if (Value enable = drive.getEnable())
         value = builder.createOrFold<comb::MuxOp>(drive.getLoc(), enable, value,
                                                   old);
+      // Where only this part is written back, the part is what the write
+      // back drives; extracting it again from the whole value would make it
+      // depend on the parts the body does not write.
+      if (writtenParts.count(slot)) {
+        def->partValue = value;
+        lattice->noteReference(value, def);
+      }
       value = repackProjections(builder, value, chain);
     }
     if (def->valueIsPlaceholder) {
@@ -1525,8 +1636,40 @@ void Promoter::insertDrives(BlockExit *exit) {
     Value enable;
     if (def->condition.getKind() == DriveCondition::Conditional)
       enable = def->getConditionOrPlaceholder();
-    DriveOp::create(builder, slot.getLoc(), slot, value, time, enable);
+    Value target = getWriteBackTarget();
+    if (def->partValue) {
+      value = def->partValue;
+    } else if (target != slot) {
+      ProjectionChain chain = getProjectionChain(target, slot);
+      value = unpackProjections(builder, value, chain);
+    }
+    DriveOp::create(builder, slot.getLoc(), target, value, time, enable);
   }
+}
+
+/// The reference the current slot's drives are re-emitted to. A part is
+/// rebuilt in front of the op that holds the body, where every block of
+/// the body can use it and signal hoisting can drive it from outside.
+Value Promoter::getWriteBackTarget() {
+  if (writeBackTarget)
+    return writeBackTarget;
+  Value part = writtenParts.lookup(slot);
+  if (!part)
+    return writeBackTarget = slot;
+
+  OpBuilder builder(region->getParentOp());
+  std::function<Value(Value)> rebuild = [&](Value ref) -> Value {
+    if (!region->isAncestor(ref.getParentRegion()))
+      return ref;
+    Operation *op = ref.getDefiningOp();
+    IRMapping mapping;
+    mapping.map(op->getOperand(0), rebuild(op->getOperand(0)));
+    for (Value index : op->getOperands().drop_front())
+      if (region->isAncestor(index.getParentRegion()))
+        mapping.map(index, builder.clone(*index.getDefiningOp())->getResult(0));
+    return builder.clone(*op, mapping)->getResult(0);
+  };
+  return writeBackTarget = rebuild(part);
 }
 
 /// A zero of the slot's type, for predecessors along which nothing defines
