@@ -468,6 +468,7 @@ struct BlockEntry : LatticeNode {
   static bool classof(const LatticeNode *node) {
     return node->kind == Kind::BlockEntry;
   }
+  /// Null for a block on a split edge that is not created yet.
   Block *block;
   LatticeValue *value;
   /// One element per edge into the block, duplicates kept.
@@ -482,7 +483,7 @@ struct BlockEntry : LatticeNode {
 struct BlockExit : LatticeNode {
   BlockExit(Block *block, LatticeValue *value)
       : LatticeNode(Kind::BlockExit), block(block), value(value),
-        terminator(getTerminatorOrNull(block)),
+        terminator(block ? getTerminatorOrNull(block) : nullptr),
         suspends(terminator && isa<WaitOp, HaltOp>(terminator)) {}
   static bool classof(const LatticeNode *node) {
     return node->kind == Kind::BlockExit;
@@ -801,12 +802,15 @@ private:
   bool mergesIncoming(DriveNode *node) const;
   bool settle(LatticeNode *node);
   void settleDefs();
+  BlockEntry *planSplitEdge(BlockExit *exit, BlockEntry *entry, bool needed,
+                            Def *blockingDef, Def *deltaDef);
   void splitEdge(BlockExit *exit, BlockEntry *entry, bool needed,
                  Def *blockingDef, Def *deltaDef);
+  void createSplitBlock(BlockEntry *splitEntry);
   void splitEdgesForProbes();
   void placeProbes();
   bool readsMissingDefinition();
-  void abandonSlot();
+  void createPlannedProbes();
 
   void replaceDefReferences(Value from, Value to);
   void fixPlaceholderValue(Def *def, Value replacement);
@@ -831,6 +835,12 @@ private:
   /// only change to the block list.
   DenseMap<Block *, unsigned> blockNumbers;
   bool blocksChanged = true;
+  /// The entries of the blocks that the probes need on split edges, and the
+  /// entries that get a probe, in the order they were planned. Both are
+  /// planned on the lattice alone and created once the slot is known to be
+  /// promoted, so that a slot left alone leaves the body as it was.
+  SmallVector<BlockEntry *, 4> plannedSplits;
+  SmallVector<BlockEntry *, 4> plannedProbes;
   /// Where the current slot's drives are re-emitted: the slot, or the part
   /// of `writtenParts` rebuilt outside the body on first use.
   Value writeBackTarget;
@@ -966,6 +976,8 @@ void Promoter::buildLattice() {
   dirtyNodes.clear();
   signalOp = slot.getDefiningOp();
   writeBackTarget = Value();
+  plannedSplits.clear();
+  plannedProbes.clear();
 
   if (blocksChanged) {
     blockNumbers.clear();
@@ -1170,15 +1182,20 @@ void Promoter::markCutOffEntries() {
     auto *entry = dyn_cast<BlockEntry>(node);
     if (!entry)
       continue;
+    // A block planned on a split edge is dominated by what dominates the
+    // block the edge leaves, that block included.
+    Block *block = entry->block;
+    if (!block)
+      block = entry->predecessors.front()->block;
     bool dominated;
-    if (signalBlock == entry->block) {
+    if (signalBlock == block) {
       dominated = true;
     } else if (signalBlock->getParent() != region) {
       if (!dominatesBody)
-        dominatesBody = domInfo.properlyDominates(signalBlock, entry->block);
+        dominatesBody = domInfo.properlyDominates(signalBlock, block);
       dominated = *dominatesBody;
     } else {
-      dominated = domInfo.properlyDominates(signalBlock, entry->block);
+      dominated = domInfo.properlyDominates(signalBlock, block);
     }
     bool suspended = llvm::any_of(
         entry->predecessors, [](BlockExit *pred) { return pred->suspends; });
@@ -1359,11 +1376,31 @@ void Promoter::settleDefs() {
   }
 }
 
-/// Puts a block of its own on the edge from `exit` to `entry`, with a
-/// lattice value that carries the given facts.
-void Promoter::splitEdge(BlockExit *exit, BlockEntry *entry, bool needed,
-                         Def *blockingDef, Def *deltaDef) {
-  Block *succ = entry->block;
+/// Puts a block of its own on the edge from `exit` to `entry` in the
+/// lattice, with a lattice value that carries the given facts. The block is
+/// created by createSplitBlock.
+BlockEntry *Promoter::planSplitEdge(BlockExit *exit, BlockEntry *entry,
+                                    bool needed, Def *blockingDef,
+                                    Def *deltaDef) {
+  LatticeValue *value = lattice->createValue();
+  value->needed = needed;
+  value->reachingDefs[0] = blockingDef;
+  value->reachingDefs[1] = deltaDef;
+  auto *splitEntry = lattice->createNode<BlockEntry>(nullptr, value);
+  auto *splitExit = lattice->createNode<BlockExit>(nullptr, value);
+  splitEntry->predecessors.push_back(exit);
+  splitExit->successors.push_back(entry);
+  llvm::replace(entry->predecessors, exit, splitExit);
+  llvm::replace(exit->successors, entry, splitEntry);
+  return splitEntry;
+}
+
+/// Creates the block that planSplitEdge put on an edge: in front of the
+/// successor, with its arguments, branching on to it.
+void Promoter::createSplitBlock(BlockEntry *splitEntry) {
+  BlockExit *exit = splitEntry->predecessors.front();
+  auto *splitExit = cast<BlockExit>(splitEntry->value->nodeAfter);
+  Block *succ = splitExit->successors.front()->block;
   Operation *predTerminator = exit->terminator;
 
   OpBuilder builder(succ->getParentOp()->getContext());
@@ -1373,22 +1410,19 @@ void Promoter::splitEdge(BlockExit *exit, BlockEntry *entry, bool needed,
   Block *split = builder.createBlock(succ, succ->getArgumentTypes(), argLocs);
   domInfo.invalidate(region);
   blocksChanged = true;
-  cf::BranchOp::create(builder, predTerminator->getLoc(), succ,
-                       split->getArguments());
+  auto branch = cf::BranchOp::create(builder, predTerminator->getLoc(), succ,
+                                     split->getArguments());
   for (unsigned i = 0, e = predTerminator->getNumSuccessors(); i != e; ++i)
     if (predTerminator->getSuccessor(i) == succ)
       predTerminator->setSuccessor(split, i);
+  splitEntry->block = split;
+  splitExit->block = split;
+  splitExit->terminator = branch;
+}
 
-  LatticeValue *value = lattice->createValue();
-  value->needed = needed;
-  value->reachingDefs[0] = blockingDef;
-  value->reachingDefs[1] = deltaDef;
-  auto *splitEntry = lattice->createNode<BlockEntry>(split, value);
-  auto *splitExit = lattice->createNode<BlockExit>(split, value);
-  splitEntry->predecessors.push_back(exit);
-  splitExit->successors.push_back(entry);
-  llvm::replace(entry->predecessors, exit, splitExit);
-  llvm::replace(exit->successors, entry, splitEntry);
+void Promoter::splitEdge(BlockExit *exit, BlockEntry *entry, bool needed,
+                         Def *blockingDef, Def *deltaDef) {
+  createSplitBlock(planSplitEdge(exit, entry, needed, blockingDef, deltaDef));
 }
 
 /// An edge from a block where the slot's value is not needed into one where
@@ -1409,11 +1443,13 @@ void Promoter::splitEdgesForProbes() {
         edges.insert({pred, entry});
   }
   for (auto [exit, entry] : edges)
-    splitEdge(exit, entry, entry->value->needed, nullptr, nullptr);
+    plannedSplits.push_back(
+        planSplitEdge(exit, entry, entry->value->needed, nullptr, nullptr));
 }
 
-/// Reads the slot at the start of every block where its value is needed but
-/// not delivered by all predecessors.
+/// Plans a read of the slot at the start of every block where its value is
+/// needed but not delivered by all predecessors. The probe's def gets its
+/// block and value when createPlannedProbes creates the probe.
 void Promoter::placeProbes() {
   for (LatticeNode *node : lattice->nodes) {
     auto *entry = dyn_cast<BlockEntry>(node);
@@ -1423,14 +1459,23 @@ void Promoter::placeProbes() {
         llvm::all_of(entry->predecessors,
                      [](BlockExit *pred) { return pred->value->needed; }))
       continue;
+    entry->insertedProbe = lattice->createDef(entry->block, getSlotType(),
+                                              DriveCondition::never());
+    plannedProbes.push_back(entry);
+  }
+}
+
+void Promoter::createPlannedProbes() {
+  for (BlockEntry *splitEntry : plannedSplits)
+    createSplitBlock(splitEntry);
+  for (BlockEntry *entry : plannedProbes) {
     OpBuilder builder = OpBuilder::atBlockBegin(entry->block);
     if (signalOp->getBlock() == entry->block)
       builder.setInsertionPointAfter(signalOp);
     auto probe = ProbeOp::create(builder, slot.getLoc(), slot);
-    Def *def = lattice->createDef(probe->getBlock(), probe.getType(),
-                                  DriveCondition::never());
+    Def *def = entry->insertedProbe;
+    def->block = entry->block;
     def->value = probe;
-    entry->insertedProbe = def;
   }
 }
 
@@ -1451,14 +1496,6 @@ bool Promoter::readsMissingDefinition() {
       return true;
   }
   return false;
-}
-
-/// Leaves the slot as it was: only the probes placed for it go again.
-void Promoter::abandonSlot() {
-  for (LatticeNode *node : lattice->nodes)
-    if (auto *entry = dyn_cast<BlockEntry>(node))
-      if (Def *probeDef = entry->insertedProbe)
-        pruner.eraseNow(probeDef->value.getDefiningOp());
 }
 
 void Promoter::replaceDefReferences(Value from, Value to) {
@@ -1827,10 +1864,10 @@ void Promoter::promoteSlot() {
   propagateForward(/*optimistic=*/true);
   propagateForward(/*optimistic=*/false);
   settleDefs();
-  if (readsMissingDefinition()) {
-    abandonSlot();
+  // Nothing has changed the IR so far: a slot left alone stays as it was.
+  if (readsMissingDefinition())
     return;
-  }
+  createPlannedProbes();
 
   for (LatticeNode *node : lattice->nodes) {
     if (auto *drive = dyn_cast<DriveNode>(node))
