@@ -231,6 +231,19 @@ static bool hasPlaceholderValue(Type type) {
   return isa<TimeType, FloatType>(type) || hw::getBitWidth(type) >= 0;
 }
 
+/// The signal that `ref` is, or is a fixed part of through projections of
+/// single elements, fields or bits; null for any other reference.
+static Value getDrivenSignal(Value ref) {
+  while (Operation *op = ref.getDefiningOp()) {
+    if (isa<SignalOp>(op))
+      return ref;
+    if (!isa<SigExtractOp, SigArrayGetOp, SigStructExtractOp>(op))
+      return Value();
+    ref = op->getOperand(0);
+  }
+  return Value();
+}
+
 //===----------------------------------------------------------------------===//
 // DriveHoister
 //===----------------------------------------------------------------------===//
@@ -289,7 +302,9 @@ void DriveHoister::findHoistableSlots() {
       Value value = operand.get();
       // A signal is a reference; the type test is inline and rules out
       // almost every operand before the defining operation is looked up.
-      if (!isa<RefType>(value.getType()) || !value.getDefiningOp<SignalOp>())
+      // A part of a signal is driven on its own, as mem2reg leaves a
+      // process that shares a signal with other writers.
+      if (!isa<RefType>(value.getType()) || !getDrivenSignal(value))
         continue;
       auto [it, inserted] = uses.try_emplace(value);
       if (inserted)
@@ -304,7 +319,15 @@ void DriveHoister::findHoistableSlots() {
     }
   });
 
+  // Drives of one signal through different references overwrite each other
+  // in the order they stand; the drives outside would lose that order.
+  llvm::SmallDenseMap<Value, unsigned, 8> refsPerSignal;
+  for (Value ref : candidates)
+    ++refsPerSignal[getDrivenSignal(ref)];
+
   for (Value signal : candidates) {
+    if (refsPerSignal.lookup(getDrivenSignal(signal)) != 1)
+      continue;
     const SignalUses &info = uses.lookup(signal);
     if (!info.onlyProbesAndDrives)
       continue;

@@ -13,13 +13,16 @@
 #include "mlir/Analysis/Liveness.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
 #include "mlir/IR/PatternMatch.h"
+#include "mlir/Interfaces/ControlFlowInterfaces.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "mlir/Transforms/RegionUtils.h"
 #include "passes/Passes.h"
 #include "support/Terminator.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/SmallBitVector.h"
 #include "llvm/ADT/SmallPtrSet.h"
+#include <functional>
 
 namespace korvel {
 namespace vesk {
@@ -72,6 +75,18 @@ static bool isSameIncomingValue(Value lhs, Value rhs) {
       OperationEquivalence::IgnoreLocations);
 }
 
+/// The signal a reference belongs to: the reference itself, or the signal
+/// it projects a part of.
+static Value getRootSignal(Value ref) {
+  while (Operation *op = ref.getDefiningOp()) {
+    if (!isa<SigExtractOp, SigArrayGetOp, SigStructExtractOp, SigArraySliceOp>(
+            op))
+      break;
+    ref = op->getOperand(0);
+  }
+  return ref;
+}
+
 namespace {
 /// Decides whether one process is combinational logic and, if it is,
 /// replaces it by a `CombinationalOp`.
@@ -86,7 +101,11 @@ public:
   /// The process is woken by every value from outside that it reads.
   bool allOperandsObserved();
 
-  /// Replaces the process if both tests above hold.
+  /// What the process drives depends on what it last drove itself, so it
+  /// holds state however it is woken up.
+  bool drivesDependOnOwnSignals();
+
+  /// Replaces the process if the tests above let it.
   void lower();
 
 private:
@@ -229,8 +248,156 @@ bool Lowering::allOperandsObserved() {
   return !result.wasInterrupted();
 }
 
+bool Lowering::drivesDependOnOwnSignals() {
+  Region &body = process.getBody();
+
+  // Each driven signal with the values that decide what it gets: the value
+  // and enable of a drive in the body, which also depends on the path to
+  // it, or what the wait yields for a drive of a process result outside.
+  struct Driven {
+    Value signal;
+    SmallVector<Value, 4> sources;
+    bool onPath;
+  };
+  SmallVector<Driven, 4> driven;
+  auto getDriven = [&](Value signal) -> Driven & {
+    for (Driven &entry : driven)
+      if (entry.signal == signal)
+        return entry;
+    return driven.emplace_back(Driven{signal, {}, false});
+  };
+  body.walk([&](DriveOp drive) {
+    Driven &entry = getDriven(getRootSignal(drive.getSignal()));
+    entry.sources.push_back(drive.getValue());
+    if (Value enable = drive.getEnable())
+      entry.sources.push_back(enable);
+    entry.onPath = true;
+  });
+  for (OpResult result : process->getResults()) {
+    for (OpOperand &use : result.getUses()) {
+      auto drive = dyn_cast<DriveOp>(use.getOwner());
+      if (!drive || use.get() == drive.getSignal() ||
+          use.get() == drive.getTime())
+        continue;
+      getDriven(getRootSignal(drive.getSignal()))
+          .sources.push_back(wait.getYieldOperands()[result.getResultNumber()]);
+    }
+  }
+  if (driven.empty())
+    return false;
+
+  // The conditions of the branches in the body decide every value that
+  // comes through a block argument and every drive in the body.
+  SmallVector<Value> conditions;
+  for (Block &block : body)
+    if (Operation *terminator = getTerminatorOrNull(block))
+      if (terminator->getNumSuccessors() > 1)
+        if (auto branch = dyn_cast<BranchOpInterface>(terminator)) {
+          llvm::SmallBitVector forwarded(terminator->getNumOperands());
+          for (unsigned i = 0, e = terminator->getNumSuccessors(); i != e; ++i)
+            for (OpOperand &operand :
+                 branch.getSuccessorOperands(i).getMutableForwardedOperands())
+              forwarded.set(operand.getOperandNumber());
+          for (OpOperand &operand : terminator->getOpOperands())
+            if (!forwarded.test(operand.getOperandNumber()))
+              conditions.push_back(operand.get());
+        }
+
+  // The signals whose current value a set of sources reads: probes in the
+  // body, and probes outside reached through logic without side effects.
+  auto getReadSignals = [&](const Driven &entry) {
+    llvm::SmallDenseSet<Value, 4> signals;
+    SmallVector<Value> worklist(entry.sources.begin(), entry.sources.end());
+    DenseSet<Value> seen(worklist.begin(), worklist.end());
+    bool conditionsAdded = false;
+    auto addConditions = [&] {
+      if (conditionsAdded)
+        return;
+      conditionsAdded = true;
+      for (Value condition : conditions)
+        if (seen.insert(condition).second)
+          worklist.push_back(condition);
+    };
+    if (entry.onPath)
+      addConditions();
+    auto add = [&](Value value) {
+      if (seen.insert(value).second)
+        worklist.push_back(value);
+    };
+    while (!worklist.empty()) {
+      Value value = worklist.pop_back_val();
+      bool inside = body.isAncestor(value.getParentRegion());
+      if (auto arg = dyn_cast<BlockArgument>(value)) {
+        if (!inside)
+          continue;
+        addConditions();
+        for (BlockOperand &edge : arg.getOwner()->getUses()) {
+          Operation *pred = edge.getOwner();
+          if (auto branch = dyn_cast<BranchOpInterface>(pred)) {
+            SuccessorOperands operands =
+                branch.getSuccessorOperands(edge.getOperandNumber());
+            if (arg.getArgNumber() < operands.size())
+              if (Value operand = operands[arg.getArgNumber()])
+                add(operand);
+          } else if (auto predWait = dyn_cast<WaitOp>(pred)) {
+            add(predWait.getDestOperands()[arg.getArgNumber()]);
+          } else {
+            for (Value operand : pred->getOperands())
+              add(operand);
+          }
+        }
+        continue;
+      }
+      Operation *op = value.getDefiningOp();
+      if (auto probe = dyn_cast<ProbeOp>(op)) {
+        signals.insert(getRootSignal(probe.getSignal()));
+        continue;
+      }
+      // Outside the body only plain logic is followed: a result of another
+      // process is that process's business.
+      if (!inside && (op->getNumRegions() != 0 || !isMemoryEffectFree(op)))
+        continue;
+      op->walk([&](Operation *nested) {
+        for (Value operand : nested->getOperands())
+          add(operand);
+        if (nested != op)
+          if (auto probe = dyn_cast<ProbeOp>(nested))
+            signals.insert(getRootSignal(probe.getSignal()));
+      });
+    }
+    return signals;
+  };
+
+  // A cycle among the driven signals, a signal reading itself included,
+  // carries a value from one run of the process to the next.
+  SmallVector<SmallVector<unsigned, 4>, 4> reads(driven.size());
+  for (auto [index, entry] : llvm::enumerate(driven)) {
+    llvm::SmallDenseSet<Value, 4> signals = getReadSignals(entry);
+    for (auto [other, target] : llvm::enumerate(driven))
+      if (signals.contains(target.signal))
+        reads[index].push_back(other);
+  }
+  enum class Mark { None, Open, Done };
+  SmallVector<Mark, 4> marks(driven.size(), Mark::None);
+  std::function<bool(unsigned)> hasCycle = [&](unsigned index) {
+    if (marks[index] != Mark::None)
+      return marks[index] == Mark::Open;
+    marks[index] = Mark::Open;
+    for (unsigned other : reads[index])
+      if (hasCycle(other))
+        return true;
+    marks[index] = Mark::Done;
+    return false;
+  };
+  for (unsigned index = 0, e = driven.size(); index != e; ++index)
+    if (hasCycle(index))
+      return true;
+  return false;
+}
+
 void Lowering::lower() {
-  if (!matchControlFlow() || !allOperandsObserved())
+  if (!matchControlFlow() || !allOperandsObserved() ||
+      drivesDependOnOwnSignals())
     return;
 
   OpBuilder builder(process);

@@ -320,3 +320,55 @@ hw.module @no_suspension(%a: i8) {
     cf.br ^bb1
   }
 }
+
+// -----
+
+// A fixed part of a signal, defined outside the process, is hoisted like a
+// signal: its drive moves out, fed by one result per operand that is not
+// the same constant everywhere.
+
+// CHECK-LABEL: hw.module @part
+// CHECK:         [[HI:%.+]] = vesk.sig.extract %v
+// CHECK:         [[R:%.+]]:2 = vesk.process -> i4, i1 {
+// CHECK-NOT:       vesk.drv
+// CHECK:           vesk.wait yield (%x, %c : i4, i1)
+// CHECK:         vesk.drv [[HI]], [[R]]#0 after {{%.+}} if [[R]]#1 : i4
+hw.module @part(%x: i4, %c: i1) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %v = vesk.sig name "v" %c0 : i8
+  %i4 = hw.constant 4 : i3
+  %hi = vesk.sig.extract %v from %i4 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.process {
+    cf.br ^bb1
+  ^bb1:
+    vesk.drv %hi, %x after %eps if %c : i4
+    vesk.wait (%x, %c : i4, i1), ^bb1
+  }
+}
+
+// -----
+
+// Drives of one signal through two references overwrite each other in the
+// order they stand; outside the process that order would be lost, so
+// neither moves.
+
+// CHECK-LABEL: hw.module @two_refs
+// CHECK:         vesk.process {
+// CHECK:           vesk.drv %v, %y
+// CHECK-NEXT:      vesk.drv {{%.+}}, %x
+// CHECK-NEXT:      vesk.wait (%x, %y : i4, i8), ^bb1
+hw.module @two_refs(%x: i4, %y: i8) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %v = vesk.sig name "v" %c0 : i8
+  %i4 = hw.constant 4 : i3
+  %hi = vesk.sig.extract %v from %i4 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.process {
+    cf.br ^bb1
+  ^bb1:
+    vesk.drv %v, %y after %eps : i8
+    vesk.drv %hi, %x after %eps : i4
+    vesk.wait (%x, %y : i4, i8), ^bb1
+  }
+}

@@ -158,6 +158,30 @@ hw.module @unreachableLoop(%y: i4) {
 
 // -----
 
+// The same refusal in a body where the slot would need a probe on the edge
+// from the wait back into the probing loop: the refusal is decided before
+// that edge gets a block of its own or the probe is placed.
+hw.module @refusedBeforeSplit(%x: i8) -> (i8) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %v = vesk.sig name "v" %c0 : i8
+  %r = vesk.process -> i8 {
+    %p0 = vesk.prb %v : i8
+    cf.br ^loop
+  ^loop:
+    %p = vesk.prb %v : i8
+    %n = comb.add %p, %x : i8
+    vesk.drv %v, %n after %eps : i8
+    vesk.wait yield (%n : i8), (%x : i8), ^loop
+  ^dead:
+    %q = vesk.prb %v : i8
+    cf.br ^dead
+  }
+  hw.output %r : i8
+}
+
+// -----
+
 // A process-like op nested in a body is left to that body, which cannot
 // reach into it; empty regions are skipped.
 hw.module @nestedProcess(%x: i8) {

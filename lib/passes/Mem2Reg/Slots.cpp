@@ -1,0 +1,321 @@
+//===- Slots.cpp - choose the slots of a body and build their lattice -----===//
+//
+// A signal becomes a slot when every access of the body to it is a probe or
+// a blocking or delta drive the rewriting can see, directly or through
+// projections. A slot's lattice has an entry and an exit per block and a
+// node per probe, drive and declaration of the slot, in block order.
+//
+//===----------------------------------------------------------------------===//
+
+#include "Mem2Reg.h"
+#include "mlir/IR/Matchers.h"
+#include "llvm/ADT/SmallPtrSet.h"
+
+using namespace mlir;
+using namespace korvel;
+using namespace korvel::vesk;
+using namespace korvel::vesk::mem2reg;
+
+/// The time attribute of a drive whose delay is a time constant.
+static std::optional<TimeAttr> getConstantDelay(Operation *op) {
+  auto drive = dyn_cast<DriveOp>(op);
+  if (!drive)
+    return std::nullopt;
+  auto time = drive.getTime().getDefiningOp<ConstantTimeOp>();
+  if (!time)
+    return std::nullopt;
+  return time.getValue();
+}
+
+/// Classifies `op` with one look at its delay; both kinds are asked for
+/// together nearly everywhere.
+DriveKind mem2reg::getDriveKind(Operation *op) {
+  std::optional<TimeAttr> time = getConstantDelay(op);
+  if (!time || time->getTime() != 0)
+    return DriveKind::Other;
+  if (time->getDelta() == 0 && time->getEpsilon() <= 1)
+    return DriveKind::Blocking;
+  if (time->getDelta() == 1 && time->getEpsilon() == 0)
+    return DriveKind::Delta;
+  return DriveKind::Other;
+}
+
+/// Signal projections that the rewriting can turn into value projections.
+/// Array slices are left out on purpose.
+static bool isProjection(Operation *op) {
+  return isa<SigStructExtractOp, SigArrayGetOp, SigExtractOp>(op);
+}
+
+/// Whether anything outside `body` may write `signal` or a part of it: a
+/// drive elsewhere, or a use the promotion cannot see into.
+static bool isDrivenOutside(Value signal, Region &body) {
+  SmallVector<Value> worklist{signal};
+  // A graph region may hold a projection of itself.
+  SmallPtrSet<Operation *, 8> seen;
+  while (!worklist.empty()) {
+    Value ref = worklist.pop_back_val();
+    for (Operation *user : ref.getUsers()) {
+      if (isa<SigExtractOp, SigArrayGetOp, SigStructExtractOp, SigArraySliceOp>(
+              user)) {
+        if (seen.insert(user).second)
+          worklist.push_back(user->getResult(0));
+        continue;
+      }
+      if (!body.isAncestor(user->getParentRegion()) && !isa<ProbeOp>(user))
+        return true;
+    }
+  }
+  return false;
+}
+
+/// Whether `lhs` and `rhs`, references reached from `slot` through
+/// projections, name the same part: the same projections with the same
+/// fields and the same or equal constant indices.
+static bool isSamePart(Value lhs, Value rhs, Value slot) {
+  if (lhs == rhs)
+    return true;
+  if (lhs == slot || rhs == slot)
+    return false;
+  return OperationEquivalence::isEquivalentTo(
+      lhs.getDefiningOp(), rhs.getDefiningOp(),
+      [&](Value lhsOperand, Value rhsOperand) {
+        if (isa<RefType>(lhsOperand.getType()))
+          return success(isSamePart(lhsOperand, rhsOperand, slot));
+        Attribute lhsAttr, rhsAttr;
+        return success(matchPattern(lhsOperand, m_Constant(&lhsAttr)) &&
+                       matchPattern(rhsOperand, m_Constant(&rhsAttr)) &&
+                       lhsAttr == rhsAttr);
+      },
+      /*markEquivalent=*/nullptr, OperationEquivalence::IgnoreLocations);
+}
+
+/// Whether the projections from `part` up to `slot` can be rebuilt in front
+/// of the op that holds `body`: every index is a constant or comes from
+/// outside the body.
+static bool canRebuildOutside(Value part, Value slot, Region &body) {
+  for (Value ref = part; ref != slot;) {
+    Operation *op = ref.getDefiningOp();
+    if (!body.isAncestor(op->getParentRegion()))
+      return true;
+    for (Value index : op->getOperands().drop_front()) {
+      if (!body.isAncestor(index.getParentRegion()))
+        continue;
+      Operation *indexOp = index.getDefiningOp();
+      if (!indexOp || indexOp->getNumOperands() != 0 ||
+          !indexOp->hasTrait<OpTrait::ConstantLike>())
+        return false;
+    }
+    ref = op->getOperand(0);
+  }
+  return true;
+}
+
+/// Whether every use of `candidate` is one the promotion can see and
+/// rewrite. Records the projections reached from it.
+bool Promoter::isPromotableCandidate(Value candidate) {
+  SmallPtrSet<Operation *, 8> visited;
+  SmallVector<Operation *, 8> worklist;
+  SmallVector<Value, 4> driveTargets;
+  bool anyBlocking = false, anyDelta = false, hasProjection = false;
+  auto visit = [&](Operation *op) {
+    if (visited.insert(op).second)
+      worklist.push_back(op);
+  };
+
+  for (OpOperand &use : candidate.getUses()) {
+    visit(use.getOwner());
+    while (!worklist.empty()) {
+      Operation *user = worklist.pop_back_val();
+      Region *userRegion = user->getParentRegion();
+      if (userRegion != region) {
+        // Accesses in nested regions are out of reach of the rewriting.
+        if (region->isAncestor(userRegion))
+          return false;
+        // Uses elsewhere (another process, the module) do not matter, unless
+        // they are projections that this body reaches through: accesses to
+        // those would escape the rewriting, and the drives it defers would
+        // move around them.
+        if (isProjection(user)) {
+          for (Value result : user->getResults()) {
+            for (Operation *projUser : result.getUsers()) {
+              if (region->isAncestor(projUser->getParentRegion()))
+                return false;
+              visit(projUser);
+            }
+          }
+        }
+        continue;
+      }
+
+      if (isProjection(user)) {
+        for (Value result : user->getResults()) {
+          for (Operation *projUser : result.getUsers()) {
+            if (isProjection(projUser) &&
+                projUser->getBlock() != user->getBlock())
+              return false;
+            DriveKind kind = getDriveKind(projUser);
+            anyBlocking |= kind == DriveKind::Blocking;
+            anyDelta |= kind == DriveKind::Delta;
+            visit(projUser);
+          }
+        }
+        projections.try_emplace(user->getResult(0), candidate);
+        hasProjection = true;
+        continue;
+      }
+
+      DriveKind kind = getDriveKind(user);
+      bool blocking = kind == DriveKind::Blocking;
+      bool delta = kind == DriveKind::Delta;
+      anyBlocking |= blocking;
+      anyDelta |= delta;
+      if (!isa<ProbeOp>(user) && !blocking && !delta)
+        return false;
+      if (blocking || delta)
+        driveTargets.push_back(cast<DriveOp>(user).getSignal());
+    }
+  }
+
+  // A slot written in parts may not mix blocking and delta drives.
+  if (hasProjection && anyBlocking && anyDelta)
+    return false;
+
+  int64_t width =
+      getTypeWidth(cast<RefType>(candidate.getType()).getNestedType());
+  if (width < 0 || width > int64_t(IntegerType::kMaxWidth))
+    return false;
+
+  // Re-emitting the whole value for a body that drives a part would
+  // overwrite the parts that other writers drive with what this body last
+  // read of them. Such a body writes back its one part; one that drives
+  // several parts, or the whole signal as well, keeps its accesses.
+  if (llvm::all_of(driveTargets,
+                   [&](Value target) { return target == candidate; }) ||
+      !isDrivenOutside(candidate, *region))
+    return true;
+  Value part = driveTargets.front();
+  if (!llvm::all_of(driveTargets, [&](Value target) {
+        return isSamePart(target, part, candidate);
+      }))
+    return false;
+  if (!canRebuildOutside(part, candidate, *region))
+    return false;
+  writtenParts[candidate] = part;
+  return true;
+}
+
+void Promoter::findPromotableSlots() {
+  DenseSet<Value> seen;
+  for (Block &block : *region) {
+    for (Operation &op : block) {
+      op.walk([&](Operation *nested) {
+        for (Value operand : nested->getOperands()) {
+          // Only signals are remembered, which keeps the set small.
+          if (!operand.getDefiningOp<SignalOp>())
+            continue;
+          if (!seen.insert(operand).second)
+            continue;
+          if (isPromotableCandidate(operand))
+            slots.push_back(operand);
+        }
+      });
+    }
+  }
+
+  promotable.insert(slots.begin(), slots.end());
+  SmallVector<Value> stale;
+  for (auto [projection, root] : projections)
+    if (!promotable.contains(root))
+      stale.push_back(projection);
+  for (Value projection : stale)
+    projections.erase(projection);
+  for (auto [projection, root] : projections)
+    promotable.insert(projection);
+}
+
+void Promoter::buildLattice() {
+  lattice->clear();
+  dirtyNodes.clear();
+  signalOp = slot.getDefiningOp();
+  writeBackTarget = Value();
+  plannedSplits.clear();
+  plannedProbes.clear();
+
+  if (blocksChanged) {
+    blockNumbers.clear();
+    for (Block &block : *region)
+      blockNumbers.try_emplace(&block, blockNumbers.size());
+    blocksChanged = false;
+  }
+  for (Block &block : *region)
+    lattice->createNode<BlockEntry>(&block, lattice->createValue());
+  auto getEntry = [&](unsigned number) {
+    return cast<BlockEntry>(lattice->nodes[number]);
+  };
+
+  ArrayRef<Operation *> ops;
+  auto opsIt = slotOps.find(slot);
+  if (opsIt != slotOps.end())
+    ops = opsIt->second;
+
+  unsigned blockNumber = 0;
+  for (Block &block : *region) {
+    LatticeValue *cur = getEntry(blockNumber++)->value;
+    for (; !ops.empty() && ops.front()->getBlock() == &block;
+         ops = ops.drop_front()) {
+      Operation *op = ops.front();
+      if (auto probe = dyn_cast<ProbeOp>(op)) {
+        if (!isSlotAccess(probe.getSignal()))
+          continue;
+        LatticeValue *after = lattice->createValue();
+        lattice->createNode<ProbeNode>(op, cur, after, slot);
+        cur = after;
+        continue;
+      }
+      if (auto drive = dyn_cast<DriveOp>(op)) {
+        DriveKind kind = getDriveKind(op);
+        if (kind == DriveKind::Other || !isSlotAccess(drive.getSignal()))
+          continue;
+        Value enable = drive.getEnable();
+        DriveCondition condition = enable ? DriveCondition::conditional(enable)
+                                          : DriveCondition::always();
+        // Only unconditional drives of the whole slot may share a def: the
+        // others are rewritten in place into a multiplexer or an insertion,
+        // which holds only where that drive stands.
+        Def *def;
+        if (drive.getSignal() != slot)
+          def = lattice->createDef(drive->getBlock(), getSlotType(), condition);
+        else if (enable)
+          def = lattice->createUniqueDef(drive.getValue(), condition);
+        else
+          def = lattice->createDef(drive.getValue(), condition);
+        LatticeValue *after = lattice->createValue();
+        lattice->createNode<DriveNode>(op, cur, after, slot,
+                                       kind == DriveKind::Delta, def);
+        cur = after;
+        continue;
+      }
+      if (auto signal = dyn_cast<SignalOp>(op)) {
+        if (signal.getResult() != slot)
+          continue;
+        Def *def =
+            lattice->createDef(signal.getInit(), DriveCondition::never());
+        LatticeValue *after = lattice->createValue();
+        lattice->createNode<SignalNode>(op, cur, after, def);
+        cur = after;
+      }
+    }
+
+    BlockExit *exit = lattice->createNode<BlockExit>(&block, cur);
+    if (exit->terminator) {
+      for (Block *succ : exit->terminator->getSuccessors()) {
+        auto it = blockNumbers.find(succ);
+        if (it == blockNumbers.end())
+          continue;
+        BlockEntry *succEntry = getEntry(it->second);
+        exit->successors.push_back(succEntry);
+        succEntry->predecessors.push_back(exit);
+      }
+    }
+  }
+}
