@@ -18,6 +18,7 @@
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Dominance.h"
+#include "support/DelayKind.h"
 #include "support/UnusedOpPruner.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
@@ -38,15 +39,10 @@ using namespace mlir;
 // Helpers
 //===----------------------------------------------------------------------===//
 
-enum class DriveKind {
-  /// Not a drive, or one with a delay that promotion leaves alone.
-  Other,
-  /// A drive whose new value later probes of the same activation read. The
-  /// time unit does not matter for a zero time.
-  Blocking,
-  /// A drive that becomes visible in the next delta cycle only.
-  Delta
-};
+/// A blocking drive's new value is read by later probes of the same
+/// activation; a delta drive's only in the next delta cycle. Anything that is
+/// not a drive counts as `Other`.
+using DriveKind = DelayKind;
 
 /// Classifies `op` with one look at its delay.
 DriveKind getDriveKind(Operation *op);

@@ -16,28 +16,14 @@ using namespace korvel;
 using namespace korvel::vesk;
 using namespace korvel::vesk::mem2reg;
 
-/// The time attribute of a drive whose delay is a time constant.
-static std::optional<TimeAttr> getConstantDelay(Operation *op) {
-  auto drive = dyn_cast<DriveOp>(op);
-  if (!drive)
-    return std::nullopt;
-  auto time = drive.getTime().getDefiningOp<ConstantTimeOp>();
-  if (!time)
-    return std::nullopt;
-  return time.getValue();
-}
-
 /// Classifies `op` with one look at its delay; both kinds are asked for
 /// together nearly everywhere.
 DriveKind mem2reg::getDriveKind(Operation *op) {
-  std::optional<TimeAttr> time = getConstantDelay(op);
-  if (!time || time->getTime() != 0)
+  auto drive = dyn_cast<DriveOp>(op);
+  if (!drive)
     return DriveKind::Other;
-  if (time->getDelta() == 0 && time->getEpsilon() <= 1)
-    return DriveKind::Blocking;
-  if (time->getDelta() == 1 && time->getEpsilon() == 0)
-    return DriveKind::Delta;
-  return DriveKind::Other;
+  std::optional<TimeAttr> time = getConstantDelay(drive);
+  return time ? getDelayKind(*time) : DriveKind::Other;
 }
 
 /// Signal projections that the rewriting can turn into value projections.
