@@ -54,6 +54,11 @@ const Identity identities[] = {
     {vesk::createWrapProceduralOpsPass, "WrapProceduralOpsPass",
      "vesk-wrap-procedural-ops",
      "Wrap procedural ops in modules to make them inlinable", 1, "hw.module"},
+    // Beyond the catalogue.
+    {vesk::createRegisterPresetsPass, "RegisterPresetsPass",
+     "vesk-register-presets",
+     "Start registers at the constant initial value of the signal they drive",
+     1, "hw.module"},
     // The pipeline's own steps.
     {vesk::createLowerSCFWherePresent, "LowerSCFWherePresent",
      "korvel-lower-scf-where-present",
@@ -118,6 +123,7 @@ TEST(PassIdentity, DependentDialectsInOrder) {
       {vesk::createSig2Reg, {"comb", "hw"}},
       {vesk::createUnrollLoopsPass, {}},
       {vesk::createWrapProceduralOpsPass, {"vesk"}},
+      {vesk::createRegisterPresetsPass, {}},
       {vesk::createLowerSCFWherePresent, {"cf"}},
       {vesk::createSimplifyProceduralRegions, {}},
       {vesk::createCleanup, {}},

@@ -21,7 +21,8 @@ TEST(Registration, AllPassesOnceAndAgain) {
        {"vesk-wrap-procedural-ops", "vesk-inline-calls", "vesk-mem2reg",
         "vesk-hoist-signals", "vesk-deseq", "vesk-lower-processes",
         "vesk-unroll-loops", "vesk-remove-control-flow", "vesk-sig2reg",
-        "vesk-combine-drives", "korvel-lower-scf-where-present",
+        "vesk-combine-drives", "vesk-register-presets",
+        "korvel-lower-scf-where-present",
         "korvel-simplify-procedural-regions", "korvel-cleanup"})
     EXPECT_NE(PassInfo::lookup(argument), nullptr) << argument;
 }

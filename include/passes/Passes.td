@@ -232,6 +232,35 @@ def WrapProceduralOpsPass : Pass<"vesk-wrap-procedural-ops", "korvel::hw::HWModu
 }
 
 //===----------------------------------------------------------------------===//
+// Beyond the catalogue
+//===----------------------------------------------------------------------===//
+
+def RegisterPresetsPass : Pass<"vesk-register-presets", "korvel::hw::HWModuleOp"> {
+  let summary = "Start registers at the constant initial value of the signal they drive";
+  let description = [{
+    A behavioural signal holds its initial value until its process first
+    drives it; a register without a preset starts at zero. An integer
+    `seq.firreg` that alone drives a whole signal, always, gets the signal's
+    initial value as its `preset` when that value is a constant other than
+    zero. Registers of any other kind are left alone.
+
+    ```mlir
+    // before
+    %c5 = hw.constant 5 : i8
+    %q = vesk.sig name "q" %c5 : i8
+    %r = seq.firreg %next clock %clock {name = "q"} : i8
+    vesk.drv %q, %r after %eps : i8
+    // after
+    %r = seq.firreg %next clock %clock preset 5 {name = "q"} : i8
+    ```
+  }];
+  let statistics = [
+    Statistic<"numRegistersPreset", "registers-preset",
+              "Number of registers given a preset">
+  ];
+}
+
+//===----------------------------------------------------------------------===//
 // The pipeline's own steps
 //===----------------------------------------------------------------------===//
 
