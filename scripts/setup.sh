@@ -25,6 +25,29 @@ korvel_install_missing() {
   fi
 }
 
+# Independent references for the Verilog export checks; a check whose tool
+# cannot be installed is skipped, so this step never stops the build.
+OPTIONAL_PACKAGES=(yosys iverilog verilator)
+
+korvel_install_optional() {
+  local missing=()
+  for pkg in "${OPTIONAL_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing optional: ${missing[*]}"
+    apt-get update -qq || true
+    for pkg in "${missing[@]}"; do
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$pkg" ||
+        echo "Could not install $pkg; the checks that need it are skipped" >&2
+    done
+  else
+    echo "Optional packages missing (their checks are skipped): ${missing[*]}" >&2
+  fi
+  return 0
+}
+
 korvel_build() {
   local jobs
   jobs="$(nproc 2>/dev/null || echo 2)"
