@@ -236,12 +236,16 @@ void InlineCallsPass::runOnOperation() {
   // through a filtered range.
   SmallVector<hw::HWModuleOp> modules(getOperation().getOps<hw::HWModuleOp>());
 
-  // Diagnostics are tagged with the module's position and released in that
-  // order, so the output does not depend on the number of threads.
-  LogicalResult result = failableParallelForEach(
-      &getContext(), modules, [&](hw::HWModuleOp module) {
-        return inlineCalls(module.getBody(), symbolTable);
-      });
-  if (failed(result))
+  // Every module is processed, also after one has failed, so which errors
+  // appear does not depend on how far the other threads got. Each module
+  // writes only its own slot. The loop tags each module's diagnostics with
+  // its position and releases them in that order once all are done; on one
+  // thread the modules run in that order anyway.
+  SmallVector<char> failedModules(modules.size(), false);
+  parallelFor(&getContext(), 0, modules.size(), [&](size_t index) {
+    failedModules[index] =
+        failed(inlineCalls(modules[index].getBody(), symbolTable));
+  });
+  if (llvm::is_contained(failedModules, true))
     signalPassFailure();
 }
