@@ -52,6 +52,11 @@ def Sig2Reg : Pass<"vesk-sig2reg", "korvel::hw::HWModuleOp"> {
 
 def UnrollLoopsPass : Pass<"vesk-unroll-loops", "korvel::hw::HWModuleOp"> {
   let summary = "Unroll control flow loops with static bounds";
+  let options = [
+    Option<"maxUnrolledOps", "max-unrolled-ops", "uint64_t", "131072",
+           "Most operations unrolling may create in one region; a region "
+           "that needs more is left as it is">
+  ];
 }
 
 def WrapProceduralOpsPass : Pass<"vesk-wrap-procedural-ops", "korvel::hw::HWModuleOp"> {
