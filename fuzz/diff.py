@@ -16,6 +16,12 @@ the warm-up. Outcomes per comparison:
                                     value is held
                  nonconstant-init   gone when signals with a non-constant
                                     initial value start at zero
+                 multiple-drivers   the input writes bits of one signal from
+                                    more than one drive, so its value hangs
+                                    on the order of the drivers
+  preset       gone when the registers start at the constant initial value
+               of their signal (registers without preset start at zero; the
+               register-preset pass, not built yet, gives them that value)
   race         equal under the default discipline, different only when every
                input changes in the clock's slot (--races)
   refused      the input itself cannot be simulated (exit 2 on the input:
@@ -155,8 +161,10 @@ class Harness:
             return p.stderr.decode(errors="replace").strip().split("\n")[0]
         return None
 
-    def attribute(self, src, out, top, text, out_text):
+    def attribute(self, src, out, top, text, out_text, msg):
         """The cause of a mismatch, when it is a known difference."""
+        if "from more than one driver" in msg:
+            return "multiple-drivers"
         if has_nonconstant_init(text):
             rc, _ = self.compare(src, out, top, ["--zero-nonconstant-init"])
             if rc == 0:
@@ -172,13 +180,15 @@ class Harness:
                     return "async-reset-value+nonconstant-init"
         return None
 
-    def bisect(self, src, top, tmp):
+    def bisect(self, src, top, tmp, extra=()):
         """The first pipeline step after which the design differs."""
         for k in range(1, len(self.steps) + 1):
             dst = os.path.join(tmp, f"prefix{k}.mlir")
             if self.opt([prefix_pipeline(self.steps[:k])], src, dst):
                 return f"{self.steps[k - 1][1]} (failed)"
-            rc, _ = self.compare(src, dst, top)
+            rc, _ = self.compare(src, dst, top, extra)
+            if rc == 1 and extra:
+                rc, _ = self.compare(src, dst, top, list(extra) + ["--race-orders"])
             if rc != 0:
                 return self.steps[k - 1][1]
         return "none (only the whole pipeline differs)"
@@ -205,7 +215,7 @@ class Harness:
         rc, msg = self.compare(src, src, top)
         if rc != 0:
             first = msg.strip().split("\n")[0] if msg.strip() else "?"
-            first = re.sub(r"^[^:]*:\d+:\d+: ", "", first)
+            first = first[first.find("error: ") + 7:] if "error: " in first else first
             return [dict(design=name, top=top, pass_="input", outcome="refused",
                          detail=first)]
         for pname, _ in PASSES:
@@ -226,13 +236,27 @@ class Harness:
                 if a.races and pname == "pipeline":
                     rc2, msg2 = self.compare(src, dst, top, ["--same-slot"])
                     if rc2 == 1:
-                        r.update(outcome="race", detail=msg2.strip())
+                        # A race of the source resolves one way or the other;
+                        # anything else is a fault that only races expose.
+                        rc3, _ = self.compare(src, dst, top, ["--same-slot",
+                                                              "--race-orders"])
+                        if rc3 == 0:
+                            r.update(outcome="race", detail=msg2.strip())
+                        else:
+                            r.update(outcome="mismatch", detail="same slot: " + msg2.strip())
+                            r["first_pass"] = self.bisect(src, top, tmp, ["--same-slot"])
+            elif rc == 2 and self.compare(src, dst, top, ["--assume-presets"])[0] == 0:
+                r.update(outcome="preset", detail=msg.strip().split("\n")[0])
             elif rc == 2:
                 r.update(outcome="sim-error", detail=msg.strip().split("\n")[0])
             else:
-                cause = self.attribute(src, dst, top, text, out_text)
+                cause = self.attribute(src, dst, top, text, out_text, msg)
                 if cause:
                     r.update(outcome="known", cause=cause)
+                elif self.compare(src, dst, top, ["--assume-presets"])[0] == 0:
+                    # A register that should start where its signal starts:
+                    # the register-preset pass (not built yet) will mend it.
+                    r.update(outcome="preset", detail=msg.strip())
                 else:
                     r.update(outcome="mismatch", detail=msg.strip())
                     if pname == "pipeline":
@@ -337,9 +361,11 @@ def main():
 
     by = collections.Counter(r["outcome"] for r in results)
     modules = {(r["design"], r["top"]) for r in results}
-    compared = sum(by[k] for k in ("equal", "mismatch", "known", "race", "sim-error"))
+    compared = sum(by[k] for k in ("equal", "mismatch", "known", "preset", "race",
+                                   "sim-error"))
     print(f"designs: {len(work)}  modules: {len(modules)}  comparisons: {compared}")
-    for k in ("equal", "mismatch", "known", "race", "sim-error", "refused", "opt-error"):
+    for k in ("equal", "mismatch", "known", "preset", "race", "sim-error", "refused",
+              "opt-error"):
         print(f"  {k:10} {by[k]}")
     causes = collections.Counter(r["cause"] for r in results if r["outcome"] == "known")
     for c, n in sorted(causes.items()):

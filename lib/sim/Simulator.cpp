@@ -235,6 +235,9 @@ struct Cell {
   APInt value;
   /// Shown in the VCD.
   bool traced = false;
+  /// The drive that last wrote each bit, to notice signals with more than
+  /// one driver.
+  std::vector<Operation *> writers;
 };
 
 struct Event {
@@ -243,6 +246,7 @@ struct Event {
   uint64_t offset = 0;
   APInt bits;
   uint64_t generation = 0;
+  Operation *source = nullptr; // the drive, for updates of signals
 };
 
 struct Process {
@@ -363,6 +367,19 @@ public:
   LogicalResult runSlot(SimTime slot, std::vector<Event> events,
                         bool startProcesses);
   LogicalResult updateContinuous();
+  std::optional<std::string> multiplyDriven;
+  void noteWriter(Cell &cell, const Event &e) {
+    unsigned width = cell.value.getBitWidth();
+    if (cell.writers.size() != width)
+      cell.writers.assign(width, nullptr);
+    uint64_t end = std::min<uint64_t>(width, e.offset + e.bits.getBitWidth());
+    for (uint64_t b = e.offset; b < end; ++b) {
+      Operation *&w = cell.writers[b];
+      if (w && w != e.source && !multiplyDriven)
+        multiplyDriven = cell.name.empty() ? "(unnamed)" : cell.name;
+      w = e.source;
+    }
+  }
   void schedule(SimTime at, Event event) {
     queue[at].push_back(std::move(event));
   }
@@ -1077,6 +1094,14 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
     e.target = operands[0].ref.cell;
     e.offset = operands[0].ref.offset;
     e.bits = operands[1].bits;
+    // Drives of one process (or region) are one driver.
+    e.source = &op;
+    for (Operation *parent = op.getParentOp(); parent;
+         parent = parent->getParentOp())
+      if (isa_and_nonnull<hw::HWModuleOp>(parent->getParentOp())) {
+        e.source = parent;
+        break;
+      }
     schedule(addDelay(now, *delay), std::move(e));
     return success();
   }
@@ -1385,7 +1410,10 @@ LogicalResult SimulationImpl::runSlot(SimTime slot, std::vector<Event> events,
         p.delayExpired = true;
       continue;
     }
-    insertBits(cells[e.target].value, e.bits, e.offset);
+    Cell &cell = cells[e.target];
+    if (e.source)
+      noteWriter(cell, e);
+    insertBits(cell.value, e.bits, e.offset);
   }
 
   for (uint64_t round = 0;; ++round) {
@@ -1475,6 +1503,7 @@ LogicalResult SimulationImpl::updateContinuous() {
     e.target = ref->ref.cell;
     e.offset = ref->ref.offset;
     e.bits = value->bits;
+    e.source = d.op;
     schedule(addDelay(now, *delay), std::move(e));
   }
 
@@ -1550,6 +1579,10 @@ LogicalResult SimulationImpl::initialize() {
       APInt init = APInt::getZero(width);
       if (auto preset = reg.getPreset())
         init = preset->zextOrTrunc(width);
+      else if (auto it = options.registerStart.find(reg.getName());
+               it != options.registerStart.end() &&
+               it->second.getBitWidth() == width)
+        init = it->second;
       cellOf[&op] = cells.size();
       Register r;
       r.op = reg;
@@ -1778,6 +1811,9 @@ SmallVector<APInt> Simulation::getOutputValues() {
   return impl->getOutputValues();
 }
 void Simulation::enableVcd(llvm::raw_ostream &os) { impl->vcd = &os; }
+std::optional<std::string> Simulation::getMultiplyDrivenSignal() const {
+  return impl->multiplyDriven;
+}
 
 //===----------------------------------------------------------------------===//
 // Clock-like inputs
@@ -1927,4 +1963,19 @@ SmallVector<int> sim::findAsyncResetInputs(hw::HWModuleOp module) {
     }
   });
   return level;
+}
+
+llvm::StringMap<APInt> sim::findSignalStartValues(hw::HWModuleOp module) {
+  llvm::StringMap<APInt> values;
+  for (auto sig : module.getBodyBlock()->getOps<vesk::SignalOp>()) {
+    auto name = sig.getName();
+    if (!name || name->empty())
+      continue;
+    Attribute attr;
+    if (!matchPattern(sig.getInit(), m_Constant(&attr)))
+      continue;
+    if (auto i = dyn_cast<IntegerAttr>(attr))
+      values[*name] = i.getValue();
+  }
+  return values;
 }

@@ -15,6 +15,7 @@
 #include "mlir/Support/LogicalResult.h"
 #include "llvm/ADT/APInt.h"
 #include "llvm/ADT/SmallVector.h"
+#include "llvm/ADT/StringMap.h"
 #include "llvm/ADT/StringRef.h"
 #include "llvm/Support/raw_ostream.h"
 #include <memory>
@@ -42,7 +43,13 @@ struct SimOptions {
   /// Signals with a non-constant initial value start at zero, as the
   /// registers built from them do.
   bool zeroNonConstantInit = false;
+  /// Start values for registers without a preset, by register name.
+  llvm::StringMap<llvm::APInt> registerStart;
 };
+
+/// The constant initial values of the named signals of `module`: what the
+/// registers inferred from them would start at with a preset.
+llvm::StringMap<llvm::APInt> findSignalStartValues(hw::HWModuleOp module);
 
 struct Port {
   std::string name;
@@ -87,6 +94,10 @@ public:
   /// Writes a VCD waveform of the ports, named signals and registers, one
   /// sample per settled time.
   void enableVcd(llvm::raw_ostream &os);
+
+  /// A signal whose bits were written by more than one drive so far, if
+  /// any: its value then depends on the order of its drivers.
+  std::optional<std::string> getMultiplyDrivenSignal() const;
 
 private:
   std::unique_ptr<SimulationImpl> impl;

@@ -54,6 +54,15 @@ static cl::opt<bool> clHoldInReset(
 static cl::opt<bool> clZeroInit(
     "zero-nonconstant-init",
     cl::desc("Signals with a non-constant initial value start at zero"));
+static cl::opt<bool> clAssumePresets(
+    "assume-presets",
+    cl::desc("--compare: registers of B without a preset start at the "
+             "constant initial value of A's signal of the same name"));
+static cl::opt<bool> clRaceOrders(
+    "race-orders",
+    cl::desc("--compare: B agrees when it matches A with, in every slot, "
+             "either the other inputs or the clock-like inputs applied "
+             "first"));
 static cl::opt<std::string> clVcd("vcd", cl::desc("Write a VCD waveform"),
                                   cl::value_desc("file"));
 static cl::opt<uint64_t>
@@ -94,7 +103,12 @@ faults of a lowering. --hold-in-reset changes no other input while an
 asynchronous reset (as the registers of either design name it) is active,
 and --zero-nonconstant-init starts signals with a non-constant initial value
 at zero: the two windows in which a register and its process legitimately
-differ (docs/semantics.md, "Known differences").
+differ (docs/semantics.md, "Known differences"). --assume-presets starts the
+registers of B without a preset at the constant initial value of A's signal
+of the same name, as a register-preset pass would. --race-orders accepts B
+when it matches A run with, in every slot, either the other inputs or the
+clock-like inputs applied first (each group settling before the other): the
+two ways a race of the source resolves.
 
 --compare generates the stimulus from A's ports and clock-like inputs and
 applies it unchanged to B. Exit 0 when the outputs agree at every compared
@@ -162,15 +176,34 @@ static RandomOptions randomOptions() {
   return options;
 }
 
-/// Runs `stimulus`, collecting one line of outputs per stimulus line.
+enum class Order { Together, DataFirst, ClocksFirst };
+
+/// Runs `stimulus`, collecting one line of outputs per stimulus line. With
+/// an order, the clock-like and the other inputs of a line take effect one
+/// after the other, each group settling before the next: the two ways the
+/// source's race between them can resolve.
 static LogicalResult run(Simulation &sim, const Stimulus &stimulus,
-                         SmallVectorImpl<SmallVector<llvm::APInt>> &trace) {
+                         SmallVectorImpl<SmallVector<llvm::APInt>> &trace,
+                         ArrayRef<bool> clockLike = {},
+                         Order order = Order::Together) {
   if (failed(sim.initialize()))
     return failure();
   for (auto &line : stimulus.lines) {
-    for (auto &[index, value] : line.values)
-      sim.setInput(index, value);
-    if (failed(sim.advanceTo(line.timeNs * 1000000)))
+    uint64_t time = line.timeNs * 1000000;
+    if (order == Order::Together) {
+      for (auto &[index, value] : line.values)
+        sim.setInput(index, value);
+    } else {
+      for (bool clocks : {order == Order::ClocksFirst,
+                          order != Order::ClocksFirst}) {
+        for (auto &[index, value] : line.values)
+          if (clockLike[index] == clocks)
+            sim.setInput(index, value);
+        if (failed(sim.advanceTo(time)))
+          return failure();
+      }
+    }
+    if (failed(sim.advanceTo(time)))
       return failure();
     trace.push_back(sim.getOutputValues());
   }
@@ -201,7 +234,10 @@ static int compare(MLIRContext &context) {
   auto b = load(context, clFiles[1]);
   if (!b)
     return 2;
-  Simulation simA(a->top, simOptions()), simB(b->top, simOptions());
+  SimOptions optionsB = simOptions();
+  if (clAssumePresets)
+    optionsB.registerStart = findSignalStartValues(a->top);
+  Simulation simA(a->top, simOptions()), simB(b->top, optionsB);
   if (!samePorts(simA.getInputs(), simB.getInputs()) ||
       !samePorts(simA.getOutputs(), simB.getOutputs())) {
     llvm::errs() << "korvel-sim: the two modules have different ports\n";
@@ -225,16 +261,41 @@ static int compare(MLIRContext &context) {
     return 2;
   }
   SmallVector<SmallVector<llvm::APInt>> traceA, traceB;
-  if (failed(run(simA, stimulus, traceA)) ||
-      failed(run(simB, stimulus, traceB)))
+  if (failed(run(simB, stimulus, traceB)))
     return 2;
-  for (unsigned i = stimulus.warmUp; i < stimulus.lines.size(); ++i) {
-    bool same = llvm::all_of_zip(traceA[i], traceB[i],
-                                 [](const llvm::APInt &x, const llvm::APInt &y) {
-                                   return x == y;
-                                 });
-    if (same)
-      continue;
+  auto firstDifference = [&](ArrayRef<SmallVector<llvm::APInt>> trace) {
+    for (unsigned i = stimulus.warmUp; i < stimulus.lines.size(); ++i)
+      if (!llvm::all_of_zip(trace[i], traceB[i],
+                            [](const llvm::APInt &x, const llvm::APInt &y) {
+                              return x == y;
+                            }))
+        return i;
+    return static_cast<unsigned>(stimulus.lines.size());
+  };
+  if (clRaceOrders) {
+    // B may resolve each race of A one way or the other, but must agree
+    // with A under one of the two orders throughout.
+    for (Order order : {Order::DataFirst, Order::ClocksFirst}) {
+      Simulation again(a->top, simOptions());
+      SmallVector<SmallVector<llvm::APInt>> trace;
+      if (failed(run(again, stimulus, trace, clockLike, order)))
+        return 2;
+      if (firstDifference(trace) == stimulus.lines.size()) {
+        llvm::outs() << "equal to " << clFiles[0] << " with "
+                     << (order == Order::DataFirst ? "data" : "clocks")
+                     << " first in each slot\n";
+        return 0;
+      }
+    }
+  }
+  if (failed(run(simA, stimulus, traceA)))
+    return 2;
+  unsigned i = firstDifference(traceA);
+  if (i < stimulus.lines.size()) {
+    if (auto name = simA.getMultiplyDrivenSignal())
+      llvm::errs() << "korvel-sim: note: " << clFiles[0] << " drives bits of "
+                   << "signal '" << *name
+                   << "' from more than one driver\n";
     llvm::outs() << "mismatch at step " << i << ":\n" << clFiles[0] << ": ";
     printOutputLine(llvm::outs(), stimulus.lines[i].timeNs, traceA[i]);
     llvm::outs() << clFiles[1] << ": ";
