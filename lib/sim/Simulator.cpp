@@ -354,11 +354,13 @@ public:
   SmallVector<std::pair<unsigned, std::string>> vcdIds;
   SmallVector<APInt> vcdLast;
   bool vcdHeaderDone = false;
+  bool vcdFirst = true;
 
   void buildPorts();
   LogicalResult initialize();
   LogicalResult advanceTo(uint64_t timeFs);
   SmallVector<APInt> getOutputValues();
+  SmallVector<APInt> settledOutputs;
 
   // Module level.
   FailureOr<Val> evalModule(Value value);
@@ -1697,22 +1699,22 @@ LogicalResult SimulationImpl::advanceTo(uint64_t timeFs) {
   }
   if (now.real < timeFs)
     now = {timeFs, 0, 0};
+  // The outputs of the settled slot; an error computing them is an error of
+  // the run, not a value.
+  memo.clear();
+  settledOutputs.clear();
+  for (Value v : module.getOutputOp().getOutputs()) {
+    auto val = evalModule(v);
+    if (failed(val))
+      return failure();
+    settledOutputs.push_back(val->bits);
+  }
   if (vcd)
     vcdSample();
   return success();
 }
 
-SmallVector<APInt> SimulationImpl::getOutputValues() {
-  SmallVector<APInt> values;
-  memo.clear();
-  auto output = module.getOutputOp();
-  for (auto [i, v] : llvm::enumerate(output.getOutputs())) {
-    auto val = evalModule(v);
-    values.push_back(succeeded(val) ? val->bits
-                                    : APInt::getZero(outputs[i].width));
-  }
-  return values;
-}
+SmallVector<APInt> SimulationImpl::getOutputValues() { return settledOutputs; }
 
 //===----------------------------------------------------------------------===//
 // VCD
@@ -1736,7 +1738,12 @@ static std::string vcdName(StringRef name) {
 
 void SimulationImpl::vcdSample() {
   memo.clear();
-  auto outs = getOutputValues();
+  SmallVector<APInt> outs;
+  for (auto [i, v] : llvm::enumerate(module.getOutputOp().getOutputs())) {
+    auto val = evalModule(v);
+    outs.push_back(succeeded(val) ? val->bits
+                                  : APInt::getZero(outputs[i].width));
+  }
   SmallVector<APInt> current;
   for (auto &[cell, id] : vcdIds) {
     (void)id;
@@ -1773,7 +1780,7 @@ void SimulationImpl::vcdSample() {
   }
   bool stamped = false;
   for (unsigned i = 0; i < current.size(); ++i) {
-    if (vcdLast[i].getBitWidth() == current[i].getBitWidth() &&
+    if (!vcdFirst && vcdLast[i].getBitWidth() == current[i].getBitWidth() &&
         vcdLast[i] == current[i])
       continue;
     if (!stamped) {
@@ -1788,6 +1795,7 @@ void SimulationImpl::vcdSample() {
     os << "b" << bin << " " << vcdIdentifier(i) << "\n";
     vcdLast[i] = current[i];
   }
+  vcdFirst = false;
 }
 
 //===----------------------------------------------------------------------===//

@@ -123,6 +123,9 @@ struct Loaded {
 };
 } // namespace
 
+/// Every file read, so that diagnostics can quote their lines.
+static llvm::SourceMgr sourceMgr;
+
 static std::optional<Loaded> load(MLIRContext &context, StringRef path) {
   std::string error;
   auto buffer = openInputFile(path, &error);
@@ -130,10 +133,11 @@ static std::optional<Loaded> load(MLIRContext &context, StringRef path) {
     llvm::errs() << "korvel-sim: " << error << "\n";
     return std::nullopt;
   }
-  llvm::SourceMgr sourceMgr;
-  sourceMgr.AddNewSourceBuffer(std::move(buffer), llvm::SMLoc());
+  unsigned id = sourceMgr.AddNewSourceBuffer(std::move(buffer), llvm::SMLoc());
   Loaded loaded;
-  loaded.file = parseSourceFile<ModuleOp>(sourceMgr, &context);
+  loaded.file = parseSourceString<ModuleOp>(
+      sourceMgr.getMemoryBuffer(id)->getBuffer(),
+      ParserConfig(&context), path);
   if (!loaded.file)
     return std::nullopt;
   SmallVector<hw::HWModuleOp> modules(loaded.file->getOps<hw::HWModuleOp>());
@@ -385,5 +389,7 @@ int main(int argc, char **argv) {
   registerSimDialects(registry);
   MLIRContext context(registry);
   context.loadAllAvailableDialects();
+  context.printOpOnDiagnostic(false);
+  SourceMgrDiagnosticHandler diagnostics(sourceMgr, &context);
   return clCompare ? compare(context) : simulate(context);
 }
