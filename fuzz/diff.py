@@ -139,6 +139,56 @@ def has_nonconstant_init(text):
     return False
 
 
+def type_width(t):
+    """Bit width of the types the generators write, or None."""
+    t = t.strip()
+    m = re.fullmatch(r"i(\d+)", t)
+    if m:
+        return int(m.group(1))
+    m = re.fullmatch(r"!hw\.array<(\d+)x(.+)>", t)
+    if m:
+        w = type_width(m.group(2))
+        return None if w is None else int(m.group(1)) * w
+    m = re.fullmatch(r"!hw\.(struct|union)<(.*)>", t)
+    if m:
+        ws = [type_width(f.split(":", 1)[1]) for f in m.group(2).split(",")]
+        if None in ws:
+            return None
+        return sum(ws) if m.group(1) == "struct" else max(ws)
+    return None
+
+
+SIG_RE = re.compile(r"^(\s*)(%[\w.$#]+) = vesk\.sig (name \"[^\"]*\" )?(%[\w.$#]+) : (.+)$", re.M)
+
+
+def constant_inits(text):
+    """`text` with every non-constant initial value of a signal replaced by
+    zero, or None when there is none."""
+    consts = set(re.findall(r"(%[\w.$#]+) = (?:hw|arith)\.constant", text))
+    changed = False
+    counter = [0]
+
+    def repl(m):
+        nonlocal changed
+        indent, res, name, init, ty = m.groups()
+        w = type_width(ty)
+        if init in consts or w is None:
+            return m.group(0)
+        changed = True
+        counter[0] += 1
+        z = f"%zero_init{counter[0]}"
+        lines = [f"{indent}{z}i = hw.constant 0 : i{w}"]
+        if ty.startswith("i"):
+            lines.append(f"{indent}{res} = vesk.sig {name or ''}{z}i : {ty}")
+        else:
+            lines.append(f"{indent}{z} = hw.bitcast {z}i : (i{w}) -> {ty}")
+            lines.append(f"{indent}{res} = vesk.sig {name or ''}{z} : {ty}")
+        return "\n".join(lines)
+
+    out = SIG_RE.sub(repl, text)
+    return out if changed else None
+
+
 class Harness:
     def __init__(self, a):
         self.a = a
@@ -161,7 +211,7 @@ class Harness:
             return p.stderr.decode(errors="replace").strip().split("\n")[0]
         return None
 
-    def attribute(self, src, out, top, text, out_text, msg):
+    def attribute(self, src, out, top, text, out_text, msg, pass_args, tmp):
         """The cause of a mismatch, when it is a known difference."""
         if "from more than one driver" in msg:
             return "multiple-drivers"
@@ -169,6 +219,19 @@ class Harness:
             rc, _ = self.compare(src, out, top, ["--zero-nonconstant-init"])
             if rc == 0:
                 return "nonconstant-init"
+            # The same design with constant initial values, through the same
+            # pass: if that agrees, the initial values alone made the
+            # difference.
+            fixed = constant_inits(text)
+            if fixed is not None:
+                src2 = os.path.join(tmp, "constinit.mlir")
+                dst2 = os.path.join(tmp, "constinit.out.mlir")
+                with open(src2, "w") as f:
+                    f.write(fixed)
+                if not self.opt(pass_args, src2, dst2):
+                    rc, _ = self.compare(src2, dst2, top)
+                    if rc == 0:
+                        return "nonconstant-init"
         if "reset async" in out_text:
             rc, _ = self.compare(src, out, top, ["--hold-in-reset"])
             if rc == 0:
@@ -250,7 +313,8 @@ class Harness:
             elif rc == 2:
                 r.update(outcome="sim-error", detail=msg.strip().split("\n")[0])
             else:
-                cause = self.attribute(src, dst, top, text, out_text, msg)
+                cause = self.attribute(src, dst, top, text, out_text, msg,
+                                       dict(PASSES)[pname], tmp)
                 if cause:
                     r.update(outcome="known", cause=cause)
                 elif self.compare(src, dst, top, ["--assume-presets"])[0] == 0:
@@ -286,9 +350,9 @@ class Harness:
             if a.reduce and r["outcome"] == "mismatch":
                 red = path[:-5] + ".reduced.mlir"
                 run([sys.executable, os.path.join(HERE, "reduce.py"), "--korvel-opt",
-                     a.korvel_opt, "--args", " ".join(args), "--sim", a.korvel_sim,
-                     "--top", top, "--sim-args",
-                     f"--random {a.stim_seed} --steps {a.steps}", "--out", red, path],
+                     a.korvel_opt, "--args=" + " ".join(args), "--sim", a.korvel_sim,
+                     "--top", top, f"--sim-args=--random {a.stim_seed} --steps {a.steps}",
+                     "--out", red, path],
                     a.timeout * 200)
 
 
@@ -309,7 +373,8 @@ def designs(a):
     if a.random:
         import random_ir
         for i, (bucket, text) in enumerate(
-                random_ir.generate(a.seed, a.random, start=a.start, past_end=0.0)):
+                random_ir.generate(a.seed, a.random, start=a.start, past_end=0.0,
+                                   front_end=True)):
             if bucket == "recursive":
                 continue
             out.append((f"random-s{a.seed}-m{a.start + i}", text))
