@@ -14,6 +14,9 @@ the warm-up. Outcomes per comparison:
                  async-reset-value  gone when no input changes while an
                                     asynchronous reset with a non-constant
                                     value is held
+                 async-reset-level  gone when the registers' asynchronous
+                                    resets act on edges as processes do
+                                    (a reset active from time 0)
                  nonconstant-init   gone when signals with a non-constant
                                     initial value start at zero
                  multiple-drivers   the input writes bits of one signal from
@@ -236,6 +239,12 @@ class Harness:
             rc, _ = self.compare(src, out, top, ["--hold-in-reset"])
             if rc == 0:
                 return "async-reset-value"
+            # Reset already active at time 0 (no edge yet), or a reset value
+            # that changes while held: the register acting on the reset's
+            # edges, as its process does, agrees.
+            rc, _ = self.compare(src, out, top, ["--edge-resets"])
+            if rc == 0:
+                return "async-reset-level"
             if has_nonconstant_init(text):
                 rc, _ = self.compare(src, out, top, ["--hold-in-reset",
                                                      "--zero-nonconstant-init"])
@@ -348,6 +357,21 @@ class Harness:
             with open(path, "w") as f:
                 f.write("\n".join(header) + "\n" + text)
             if a.reduce and r["outcome"] == "mismatch":
+                # Reduce with constant initial values where the fault shows
+                # without them, so that the reduction cannot slide into that
+                # known difference.
+                fixed = constant_inits(text)
+                if fixed is not None:
+                    with tempfile.TemporaryDirectory() as tmp:
+                        src2 = os.path.join(tmp, "in.mlir")
+                        dst2 = os.path.join(tmp, "out.mlir")
+                        with open(src2, "w") as f:
+                            f.write(fixed)
+                        if (not self.opt(args, src2, dst2)
+                                and self.compare(src2, dst2, top)[0] == 1):
+                            path = path[:-5] + ".constinit.mlir"
+                            with open(path, "w") as f:
+                                f.write("\n".join(header) + "\n" + fixed)
                 red = path[:-5] + ".reduced.mlir"
                 run([sys.executable, os.path.join(HERE, "reduce.py"), "--korvel-opt",
                      a.korvel_opt, "--args=" + " ".join(args), "--sim", a.korvel_sim,

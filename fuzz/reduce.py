@@ -81,7 +81,9 @@ def main():
                 p = subprocess.run(cmd, capture_output=True, timeout=a.timeout)
             except subprocess.TimeoutExpired:
                 return False
-            return p.returncode == 1
+            # A candidate that drives one signal from several drivers has
+            # an order-dependent meaning: not the fault being reduced.
+            return p.returncode == 1 and b"more than one driver" not in p.stderr
 
     lines = [ln for ln in open(a.input).read().split("\n") if not ln.startswith("// ")]
     if not faulty("\n".join(lines)):

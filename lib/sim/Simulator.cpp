@@ -290,6 +290,8 @@ struct Register {
   unsigned cell;
   bool clockKnown = false;
   bool lastClock = false;
+  bool resetKnown = false;
+  bool lastReset = false;
 };
 
 struct DelayLine {
@@ -1541,8 +1543,13 @@ LogicalResult SimulationImpl::updateContinuous() {
         return failure();
       resetActive = rv->bits.getBoolValue();
     }
+    bool resetEdge = r.resetKnown && !r.lastReset && resetActive;
+    r.resetKnown = true;
+    r.lastReset = resetActive;
+    bool resetNow = resetActive && (edge || (r.op.getIsAsync() &&
+                                             (!options.edgeResets || resetEdge)));
     std::optional<APInt> newValue;
-    if (resetActive && (r.op.getIsAsync() || edge)) {
+    if (resetNow) {
       auto v = evalModule(r.op.getResetValue());
       if (failed(v))
         return failure();

@@ -43,6 +43,9 @@ struct SimOptions {
   /// Signals with a non-constant initial value start at zero, as the
   /// registers built from them do.
   bool zeroNonConstantInit = false;
+  /// Asynchronous resets act on their rising edge (and on clock edges while
+  /// active), as the processes they come from do, instead of on their level.
+  bool edgeResets = false;
   /// Start values for registers without a preset, by register name.
   llvm::StringMap<llvm::APInt> registerStart;
 };

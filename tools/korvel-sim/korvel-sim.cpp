@@ -54,6 +54,11 @@ static cl::opt<bool> clHoldInReset(
 static cl::opt<bool> clZeroInit(
     "zero-nonconstant-init",
     cl::desc("Signals with a non-constant initial value start at zero"));
+static cl::opt<bool> clEdgeResets(
+    "edge-resets",
+    cl::desc("--compare: asynchronous resets of B act on their rising edge "
+             "and on clock edges while active, as a process does, instead "
+             "of on their level"));
 static cl::opt<bool> clAssumePresets(
     "assume-presets",
     cl::desc("--compare: registers of B without a preset start at the "
@@ -105,7 +110,8 @@ and --zero-nonconstant-init starts signals with a non-constant initial value
 at zero: the two windows in which a register and its process legitimately
 differ (docs/semantics.md, "Known differences"). --assume-presets starts the
 registers of B without a preset at the constant initial value of A's signal
-of the same name, as a register-preset pass would. --race-orders accepts B
+of the same name, as a register-preset pass would, and --edge-resets makes
+the asynchronous resets of B act on their edges as the processes do. --race-orders accepts B
 when it matches A run with, in every slot, either the other inputs or the
 clock-like inputs applied first (each group settling before the other): the
 two ways a race of the source resolves.
@@ -241,6 +247,7 @@ static int compare(MLIRContext &context) {
   SimOptions optionsB = simOptions();
   if (clAssumePresets)
     optionsB.registerStart = findSignalStartValues(a->top);
+  optionsB.edgeResets = clEdgeResets;
   Simulation simA(a->top, simOptions()), simB(b->top, optionsB);
   if (!samePorts(simA.getInputs(), simB.getInputs()) ||
       !samePorts(simA.getOutputs(), simB.getOutputs())) {
