@@ -252,6 +252,19 @@ class Harness:
                     return "async-reset-value+nonconstant-init"
         return None
 
+    def combined(self, src, out, top, text, out_text):
+        """The windows that together explain a difference, or None."""
+        flags, names = ["--assume-presets"], ["preset"]
+        if "reset async" in out_text:
+            flags.append("--edge-resets")
+            names.append("async-reset-level")
+        if has_nonconstant_init(text):
+            flags.append("--zero-nonconstant-init")
+            names.append("nonconstant-init")
+        if len(flags) > 1 and self.compare(src, out, top, flags)[0] == 0:
+            return "+".join(names)
+        return None
+
     def bisect(self, src, top, tmp, extra=()):
         """The first pipeline step after which the design differs."""
         for k in range(1, len(self.steps) + 1):
@@ -330,6 +343,11 @@ class Harness:
                     # A register that should start where its signal starts:
                     # the register-preset pass (not built yet) will mend it.
                     r.update(outcome="preset", detail=msg.strip())
+                elif self.combined(src, dst, top, text, out_text):
+                    # Several windows at once, none enough alone.
+                    r.update(outcome="preset", cause=self.combined(src, dst, top, text,
+                                                                  out_text),
+                             detail=msg.strip())
                 else:
                     r.update(outcome="mismatch", detail=msg.strip())
                     if pname == "pipeline":
