@@ -428,13 +428,14 @@ void SimulationImpl::buildPorts() {
       name = cast<StringAttr>((*names)[i]).getValue().str();
     if (name.empty())
       name = "arg" + std::to_string(i);
-    inputs.push_back({name, t, static_cast<unsigned>(
-                                   std::max<int64_t>(getPackedWidth(t), 0))});
+    inputs.push_back(
+        {name, t,
+         static_cast<unsigned>(std::max<int64_t>(getPackedWidth(t), 0))});
   }
   for (auto [i, t] : llvm::enumerate(type.getResults()))
-    outputs.push_back({"out" + std::to_string(i), t,
-                       static_cast<unsigned>(
-                           std::max<int64_t>(getPackedWidth(t), 0))});
+    outputs.push_back(
+        {"out" + std::to_string(i), t,
+         static_cast<unsigned>(std::max<int64_t>(getPackedWidth(t), 0))});
   for (auto &port : inputs) {
     pendingInputs.push_back(APInt::getZero(port.width));
     pendingSet.push_back(false);
@@ -468,11 +469,11 @@ static bool isKnownOp(Operation *op) {
       cf::SwitchOp, scf::IfOp, scf::ForOp, scf::WhileOp, scf::YieldOp,
       scf::ConditionOp, arith::ConstantOp, arith::AddIOp, arith::SubIOp,
       arith::MulIOp, arith::DivUIOp, arith::DivSIOp, arith::RemUIOp,
-      arith::RemSIOp, arith::AndIOp, arith::OrIOp, arith::XOrIOp,
-      arith::ShLIOp, arith::ShRUIOp, arith::ShRSIOp, arith::CmpIOp,
-      arith::SelectOp, arith::ExtUIOp, arith::ExtSIOp, arith::TruncIOp,
-      arith::IndexCastOp, arith::IndexCastUIOp, arith::MaxSIOp, arith::MinSIOp,
-      arith::MaxUIOp, arith::MinUIOp>(op);
+      arith::RemSIOp, arith::AndIOp, arith::OrIOp, arith::XOrIOp, arith::ShLIOp,
+      arith::ShRUIOp, arith::ShRSIOp, arith::CmpIOp, arith::SelectOp,
+      arith::ExtUIOp, arith::ExtSIOp, arith::TruncIOp, arith::IndexCastOp,
+      arith::IndexCastUIOp, arith::MaxSIOp, arith::MinSIOp, arith::MaxUIOp,
+      arith::MinUIOp>(op);
 }
 
 /// Whether the values of `type` are something the simulator can hold.
@@ -502,8 +503,7 @@ LogicalResult sim::checkSimulatable(hw::HWModuleOp module) {
         return;
       }
       if (!isKnownOp(op)) {
-        op->emitError("the simulator cannot run '")
-            << op->getName() << "'";
+        op->emitError("the simulator cannot run '") << op->getName() << "'";
         ok = false;
         return;
       }
@@ -632,7 +632,9 @@ FailureOr<SimTime> SimulationImpl::timeOf(const Val &v, Operation *op) {
 FailureOr<SmallVector<Val>> SimulationImpl::compute(Operation *op,
                                                     ArrayRef<Val> ops) {
   auto bits = [&](unsigned i) -> const APInt & { return ops[i].bits; };
-  auto one = [](APInt v) { return SmallVector<Val>{Val::ofBits(std::move(v))}; };
+  auto one = [](APInt v) {
+    return SmallVector<Val>{Val::ofBits(std::move(v))};
+  };
   auto resultWidth = [&]() {
     return static_cast<unsigned>(getPackedWidth(op->getResult(0).getType()));
   };
@@ -733,9 +735,7 @@ FailureOr<SmallVector<Val>> SimulationImpl::compute(Operation *op,
         insertBits(v, bits(1), structFieldOffset(type, e.getFieldIndex()));
         return one(v);
       })
-      .Case([&](hw::UnionCreateOp) {
-        return one(bits(0).zext(resultWidth()));
-      })
+      .Case([&](hw::UnionCreateOp) { return one(bits(0).zext(resultWidth())); })
       .Case([&](hw::UnionExtractOp) {
         return one(extractBits(bits(0), 0, resultWidth()));
       })
@@ -745,7 +745,6 @@ FailureOr<SmallVector<Val>> SimulationImpl::compute(Operation *op,
       .Case([&](vesk::SigExtractOp) {
         RefVal r = ops[0].ref;
         r.offset += scaledIndex(bits(1), 1);
-        r.width = resultWidth() == ~0u ? 0 : resultWidth();
         r.width = getPackedWidth(
             cast<vesk::RefType>(op->getResult(0).getType()).getNestedType());
         return SmallVector<Val>{Val::ofRef(r)};
@@ -818,12 +817,10 @@ FailureOr<SmallVector<Val>> SimulationImpl::compute(Operation *op,
       .Case([&](arith::SelectOp) {
         return SmallVector<Val>{bits(0).getBoolValue() ? ops[1] : ops[2]};
       })
-      .Case<arith::ExtUIOp, arith::IndexCastUIOp>([&](Operation *) {
-        return one(bits(0).zextOrTrunc(resultWidth()));
-      })
-      .Case<arith::ExtSIOp, arith::IndexCastOp>([&](Operation *) {
-        return one(bits(0).sextOrTrunc(resultWidth()));
-      })
+      .Case<arith::ExtUIOp, arith::IndexCastUIOp>(
+          [&](Operation *) { return one(bits(0).zextOrTrunc(resultWidth())); })
+      .Case<arith::ExtSIOp, arith::IndexCastOp>(
+          [&](Operation *) { return one(bits(0).sextOrTrunc(resultWidth())); })
       .Case([&](arith::TruncIOp) { return one(bits(0).trunc(resultWidth())); })
       .Case([&](arith::MaxSIOp) {
         return one(bits(0).sge(bits(1)) ? bits(0) : bits(1));
@@ -882,9 +879,9 @@ FailureOr<Val> SimulationImpl::evalModule(Value value) {
 FailureOr<Val> SimulationImpl::evalModuleOp(Operation *op, Value value) {
   unsigned resultNo = cast<OpResult>(value).getResultNumber();
   if (auto sig = dyn_cast<vesk::SignalOp>(op))
-    return Val::ofRef({cellOf.lookup(op), 0,
-                       static_cast<uint64_t>(
-                           getPackedWidth(sig.getInit().getType()))});
+    return Val::ofRef(
+        {cellOf.lookup(op), 0,
+         static_cast<uint64_t>(getPackedWidth(sig.getInit().getType()))});
   if (isa<seq::FirRegOp, vesk::DelayOp>(op))
     return Val::ofBits(cells[cellOf.lookup(op)].value);
   if (auto proc = dyn_cast<vesk::ProcessOp>(op)) {
@@ -978,8 +975,8 @@ FailureOr<SmallVector<Val>> SimulationImpl::callFunction(func::CallOp call,
   auto callee = SymbolTable::lookupNearestSymbolFrom<func::FuncOp>(
       call, call.getCalleeAttr());
   if (!callee || callee.isExternal())
-    return call.emitError("call of '") << call.getCallee()
-                                       << "' has no body to simulate";
+    return call.emitError("call of '")
+           << call.getCallee() << "' has no body to simulate";
   Env env;
   Frame inner{&env, frame.steps, frame.inProcess, frame.reads};
   auto results = runRegion(callee.getBody(), args, inner);
@@ -1018,8 +1015,8 @@ SimulationImpl::runRegion(Region &region, ArrayRef<Val> args, Frame &frame) {
       } else if (auto cbr = dyn_cast<cf::CondBranchOp>(op)) {
         bool taken = operands[0].bits.getBoolValue();
         next = taken ? cbr.getTrueDest() : cbr.getFalseDest();
-        auto range = taken ? cbr.getTrueDestOperands()
-                           : cbr.getFalseDestOperands();
+        auto range =
+            taken ? cbr.getTrueDestOperands() : cbr.getFalseDestOperands();
         for (Value v : range)
           nextArgs.push_back(*lookup(v, frame));
       } else if (auto sw = dyn_cast<cf::SwitchOp>(op)) {
@@ -1065,9 +1062,8 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
   };
   auto setResults = [&](ArrayRef<Val> values) -> LogicalResult {
     if (values.size() != op.getNumResults())
-      return op.emitError("region gave ")
-             << values.size() << " values for " << op.getNumResults()
-             << " results";
+      return op.emitError("region gave ") << values.size() << " values for "
+                                          << op.getNumResults() << " results";
     for (auto [r, v] : llvm::zip(op.getResults(), values))
       (*frame.env)[r] = v;
     return success();
@@ -1143,8 +1139,8 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
     auto cond = lookup(ifOp.getCondition(), frame);
     if (failed(cond))
       return failure();
-    Region &region = cond->bits.getBoolValue() ? ifOp.getThenRegion()
-                                               : ifOp.getElseRegion();
+    Region &region =
+        cond->bits.getBoolValue() ? ifOp.getThenRegion() : ifOp.getElseRegion();
     if (region.empty())
       return setResults({});
     auto results = runRegion(region, {}, frame);
@@ -1198,8 +1194,8 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
                              << "' has no run-time meaning inside procedural "
                                 "code";
   if (!isPureComputation(&op))
-    return op.emitError("the simulator cannot run '") << op.getName()
-                                                      << "' here";
+    return op.emitError("the simulator cannot run '")
+           << op.getName() << "' here";
   if (failed(gather(op.getOperands())))
     return failure();
   auto results = compute(&op, operands);
@@ -1283,8 +1279,8 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
       } else if (auto cbr = dyn_cast<cf::CondBranchOp>(op)) {
         bool taken = (*operands)[0].bits.getBoolValue();
         next = taken ? cbr.getTrueDest() : cbr.getFalseDest();
-        nextSources = taken ? cbr.getTrueDestOperands()
-                            : cbr.getFalseDestOperands();
+        nextSources =
+            taken ? cbr.getTrueDestOperands() : cbr.getFalseDestOperands();
         nextArgs = *values(nextSources);
       } else if (auto sw = dyn_cast<cf::SwitchOp>(op)) {
         APInt flag = (*operands)[0].bits;
@@ -1360,7 +1356,7 @@ FailureOr<Val> SimulationImpl::reevaluate(Value value, Process &proc,
       return failure();
     result = *source;
   } else if (!op || !proc.op->isAncestor(op) ||
-      !(isa<vesk::ProbeOp>(op) || isPureComputation(op))) {
+             !(isa<vesk::ProbeOp>(op) || isPureComputation(op))) {
     auto it = proc.env.find(value);
     if (it == proc.env.end())
       return proc.wait->emitError("observed value has no value yet");
@@ -1546,8 +1542,9 @@ LogicalResult SimulationImpl::updateContinuous() {
     bool resetEdge = r.resetKnown && !r.lastReset && resetActive;
     r.resetKnown = true;
     r.lastReset = resetActive;
-    bool resetNow = resetActive && (edge || (r.op.getIsAsync() &&
-                                             (!options.edgeResets || resetEdge)));
+    bool resetNow =
+        resetActive &&
+        (edge || (r.op.getIsAsync() && (!options.edgeResets || resetEdge)));
     std::optional<APInt> newValue;
     if (resetNow) {
       auto v = evalModule(r.op.getResetValue());
@@ -1760,8 +1757,8 @@ void SimulationImpl::vcdSample() {
     current.push_back(v);
   auto &os = *vcd;
   if (!vcdHeaderDone) {
-    os << "$timescale 1fs $end\n$scope module "
-       << vcdName(module.getSymName()) << " $end\n";
+    os << "$timescale 1fs $end\n$scope module " << vcdName(module.getSymName())
+       << " $end\n";
     unsigned n = 0;
     for (Cell &c : cells) {
       unsigned index = &c - cells.data();

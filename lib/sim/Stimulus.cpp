@@ -18,8 +18,9 @@ static bool parseValue(StringRef text, unsigned width, APInt &value) {
   if (text.empty())
     return false;
   for (char c : text)
-    if (!(radix == 16 ? llvm::isHexDigit(c)
-                      : radix == 2 ? (c == '0' || c == '1') : llvm::isDigit(c)))
+    if (!(radix == 16  ? llvm::isHexDigit(c)
+          : radix == 2 ? (c == '0' || c == '1')
+                       : llvm::isDigit(c)))
       return false;
   APInt parsed(std::max(1u, static_cast<unsigned>(text.size()) * 4 + 1), text,
                radix);
@@ -54,8 +55,7 @@ std::optional<Stimulus> sim::parseStimulus(StringRef text,
       return fail("expected a time in ns, got '" + fields[0] + "'");
     if (haveTime && entry.timeNs <= lastTime)
       return fail("time " + llvm::Twine(entry.timeNs) +
-                  " is not after the previous line's " +
-                  llvm::Twine(lastTime));
+                  " is not after the previous line's " + llvm::Twine(lastTime));
     haveTime = true;
     lastTime = entry.timeNs;
     for (StringRef field : llvm::drop_begin(fields)) {
@@ -63,16 +63,16 @@ std::optional<Stimulus> sim::parseStimulus(StringRef text,
       auto [name, valueText] = field.split('=');
       if (!field.contains('='))
         return fail("expected <input>=<value>, got '" + field + "'");
-      auto it = llvm::find_if(inputs,
-                              [&](const Port &p) { return p.name == name; });
+      auto it =
+          llvm::find_if(inputs, [&](const Port &p) { return p.name == name; });
       if (it == inputs.end())
         return fail("no input named '" + name + "'");
       APInt value;
       if (!parseValue(valueText, it->width, value))
         return fail("'" + valueText + "' is not a value of " +
                     llvm::Twine(it->width) + " bits for '" + name + "'");
-      entry.values.push_back({static_cast<unsigned>(it - inputs.begin()),
-                              std::move(value)});
+      entry.values.push_back(
+          {static_cast<unsigned>(it - inputs.begin()), std::move(value)});
     }
     stimulus.lines.push_back(std::move(entry));
   }
@@ -103,8 +103,8 @@ public:
     APInt v = APInt::getZero(width);
     for (unsigned low = 0; low < width; low += 64) {
       unsigned take = std::min(64u, width - low);
-      v.insertBits(APInt(take, next(), /*isSigned=*/false, /*implicitTrunc=*/true),
-                   low);
+      v.insertBits(
+          APInt(take, next(), /*isSigned=*/false, /*implicitTrunc=*/true), low);
     }
     return v;
   }

@@ -25,14 +25,13 @@ namespace cl = llvm::cl;
 static cl::list<std::string> clFiles(cl::Positional, cl::desc("<file>"));
 static cl::opt<std::string> clTop("top", cl::desc("The hw.module to run"),
                                   cl::value_desc("name"));
-static cl::opt<std::string> clStimulus("stimulus",
-                                       cl::desc("Read the stimulus from a file"),
-                                       cl::value_desc("file"));
+static cl::opt<std::string>
+    clStimulus("stimulus", cl::desc("Read the stimulus from a file"),
+               cl::value_desc("file"));
 static cl::opt<uint64_t> clRandom("random",
                                   cl::desc("Generate a random stimulus"),
                                   cl::value_desc("seed"));
-static cl::opt<unsigned> clSteps("steps",
-                                 cl::desc("Lines of random stimulus"),
+static cl::opt<unsigned> clSteps("steps", cl::desc("Lines of random stimulus"),
                                  cl::init(100));
 static cl::opt<uint64_t> clPeriod("period",
                                   cl::desc("ns between random stimulus lines"),
@@ -41,8 +40,9 @@ static cl::opt<std::string>
     clWriteStimulus("write-stimulus",
                     cl::desc("Write the generated stimulus to a file"),
                     cl::value_desc("file"));
-static cl::opt<bool> clCompare(
-    "compare", cl::desc("Run two files on one random stimulus and compare"));
+static cl::opt<bool>
+    clCompare("compare",
+              cl::desc("Run two files on one random stimulus and compare"));
 static cl::opt<bool> clSameSlot(
     "same-slot",
     cl::desc("Random stimulus: change every input, clocks included, in the "
@@ -142,8 +142,7 @@ static std::optional<Loaded> load(MLIRContext &context, StringRef path) {
   unsigned id = sourceMgr.AddNewSourceBuffer(std::move(buffer), llvm::SMLoc());
   Loaded loaded;
   loaded.file = parseSourceString<ModuleOp>(
-      sourceMgr.getMemoryBuffer(id)->getBuffer(),
-      ParserConfig(&context), path);
+      sourceMgr.getMemoryBuffer(id)->getBuffer(), ParserConfig(&context), path);
   if (!loaded.file)
     return std::nullopt;
   SmallVector<hw::HWModuleOp> modules(loaded.file->getOps<hw::HWModuleOp>());
@@ -204,8 +203,8 @@ static LogicalResult run(Simulation &sim, const Stimulus &stimulus,
       for (auto &[index, value] : line.values)
         sim.setInput(index, value);
     } else {
-      for (bool clocks : {order == Order::ClocksFirst,
-                          order != Order::ClocksFirst}) {
+      for (bool clocks :
+           {order == Order::ClocksFirst, order != Order::ClocksFirst}) {
         for (auto &[index, value] : line.values)
           if (clockLike[index] == clocks)
             sim.setInput(index, value);
@@ -305,8 +304,7 @@ static int compare(MLIRContext &context) {
   if (i < stimulus.lines.size()) {
     if (auto name = simA.getMultiplyDrivenSignal())
       llvm::errs() << "korvel-sim: note: " << clFiles[0] << " drives bits of "
-                   << "signal '" << *name
-                   << "' from more than one driver\n";
+                   << "signal '" << *name << "' from more than one driver\n";
     llvm::outs() << "mismatch at step " << i << ":\n" << clFiles[0] << ": ";
     printOutputLine(llvm::outs(), stimulus.lines[i].timeNs, traceA[i]);
     llvm::outs() << clFiles[1] << ": ";
