@@ -268,10 +268,11 @@ struct Process {
   llvm::DenseMap<Value, Value> argSource;
 };
 
-/// A combinational region that drives signals: it runs at time 0 and again
-/// whenever a value or signal it read has changed.
+/// A module-level op with a body that drives signals (a combinational
+/// region, or an scf op): it runs at time 0 and again whenever a value or
+/// signal it read has changed.
 struct Reactive {
-  vesk::CombinationalOp op;
+  Operation *op;
   bool started = false;
   SmallVector<Val> results;
   SmallVector<std::pair<Value, Val>> outerReads;
@@ -1313,10 +1314,11 @@ LogicalResult SimulationImpl::runReactive(Reactive &r) {
   r.probeReads.clear();
   Env env;
   Frame frame{&env, 0, /*inProcess=*/true, &r};
-  auto results = runRegion(r.op.getBody(), {}, frame);
-  if (failed(results))
+  if (failed(execOp(*r.op, frame)))
     return failure();
-  r.results = *results;
+  r.results.clear();
+  for (Value result : r.op->getResults())
+    r.results.push_back(env.lookup(result));
   return success();
 }
 
@@ -1617,13 +1619,17 @@ LogicalResult SimulationImpl::initialize() {
         return op.emitError("a process without a body cannot run");
       p.resumeBlock = &proc.getBody().front();
       processes.push_back(std::move(p));
-    } else if (auto comb = dyn_cast<vesk::CombinationalOp>(op)) {
+    } else if (isa<vesk::CombinationalOp, scf::IfOp, scf::ForOp,
+                   scf::WhileOp>(op)) {
+      // A call may drive too, through a reference it is given.
       bool drives = false;
-      comb.getBody().walk([&](vesk::DriveOp) { drives = true; });
+      op.walk([&](Operation *inner) {
+        drives |= isa<vesk::DriveOp, func::CallOp>(inner);
+      });
       if (drives) {
         reactiveIndex[&op] = reactives.size();
         Reactive r;
-        r.op = comb;
+        r.op = &op;
         reactives.push_back(std::move(r));
       }
     } else if (auto drv = dyn_cast<vesk::DriveOp>(op)) {
