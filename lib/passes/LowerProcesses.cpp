@@ -270,6 +270,17 @@ bool Lowering::allOperandsObserved() {
 bool Lowering::drivesDependOnOwnSignals() {
   Region &body = process.getBody();
 
+  // Signal promotion may have replaced a signal the process drove by the
+  // process's result: a body that reads that result reads what it yielded
+  // before, which a combinational region would turn into a loop without
+  // storage.
+  for (OpResult result : process->getResults())
+    for (Operation *user : result.getUsers())
+      if (body.isAncestor(user->getParentRegion())) {
+        refuse("what it yields depends on what it yielded before");
+        return true;
+      }
+
   // Each driven signal with the values that decide what it gets: the value
   // and enable of a drive in the body, which also depends on the path to
   // it, or what the wait yields for a drive of a process result outside.

@@ -1,4 +1,9 @@
 // RUN: korvel-opt %s --vesk-infer-latches --split-input-file | FileCheck %s
+// Each latch means what its signal meant, delays included:
+// RUN: korvel-opt %s --vesk-infer-latches -o %t.mlir
+// RUN: korvel-sim --compare %s %t.mlir --top hold_arm --random 1 --steps 1000
+// RUN: korvel-sim --compare %s %t.mlir --top delayed --random 1 --steps 1000
+// RUN: korvel-sim --compare %s %t.mlir --top late --random 1 --steps 1000 --period 2
 
 // The arm of the value that the open latch never passes is dropped (the
 // enable is `!en`, so the mux on `en` picks `b`); every probe reads
@@ -22,8 +27,7 @@ hw.module @hold_arm(%en: i1, %a: i8, %b: i8) -> (i8, i8) {
 
 // -----
 
-// A drive one delta later writes what data and enable were one delta
-// earlier.
+// A delayed drive writes what data and enable were one delay earlier.
 // CHECK-LABEL: hw.module @delayed
 // CHECK-DAG: %[[D:.+]] = vesk.delay %d by #vesk.time<0ns, 1d, 0e> : i4
 // CHECK-DAG: %[[E:.+]] = vesk.delay %en by #vesk.time<0ns, 1d, 0e> : i1
@@ -33,6 +37,19 @@ hw.module @delayed(%en: i1, %d: i4) -> (i4) {
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
   %q = vesk.sig %c0 : i4
   vesk.drv %q, %d after %delta if %en : i4
+  %p = vesk.prb %q : i4
+  hw.output %p : i4
+}
+
+// CHECK-LABEL: hw.module @late
+// CHECK-DAG: %[[D:.+]] = vesk.delay %d by #vesk.time<3ns, 0d, 0e> : i4
+// CHECK-DAG: %[[E:.+]] = vesk.delay %en by #vesk.time<3ns, 0d, 0e> : i1
+// CHECK: seq.latch %[[D]] enable %[[E]] : i4
+hw.module @late(%en: i1, %d: i4) -> (i4) {
+  %c0 = hw.constant 0 : i4
+  %t = vesk.constant_time #vesk.time<3ns, 0d, 0e>
+  %q = vesk.sig %c0 : i4
+  vesk.drv %q, %d after %t if %en : i4
   %p = vesk.prb %q : i4
   hw.output %p : i4
 }
