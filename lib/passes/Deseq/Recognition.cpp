@@ -275,23 +275,6 @@ bool Deseq::recognize() {
   if (!wait)
     return refuse("it never waits");
 
-  // Every use of a result must be the value or the enable of a drive next to
-  // the process, so that it can be rewired to a register.
-  SmallPtrSet<Operation *, 8> seenDrives;
-  for (OpResult result : process->getResults()) {
-    for (OpOperand &use : result.getUses()) {
-      auto drive = dyn_cast<DriveOp>(use.getOwner());
-      unsigned operandIndex = use.getOperandNumber();
-      if (!drive || !drive.getEnable() ||
-          (operandIndex != 1 && operandIndex != 3) ||
-          drive->getBlock() != process->getBlock())
-        return refuse("result " + Twine(result.getResultNumber()) +
-                      " is used other than by a drive beside it");
-      if (seenDrives.insert(drive).second)
-        drives.push_back({drive});
-    }
-  }
-
   // Triggers: the observed i1 values, or else the i1 fields of observed
   // values that the wait passes on to its destination.
   ValueRange observed = wait.getObserved();
@@ -312,6 +295,23 @@ bool Deseq::recognize() {
   if (triggers.size() > 2)
     return refuse("its wait observes " + Twine(triggers.size()) +
                   " one-bit values, more than a clock and a reset");
+
+  // Every use of a result must be the value or the enable of a drive next to
+  // the process, so that it can be rewired to a register.
+  SmallPtrSet<Operation *, 8> seenDrives;
+  for (OpResult result : process->getResults()) {
+    for (OpOperand &use : result.getUses()) {
+      auto drive = dyn_cast<DriveOp>(use.getOwner());
+      unsigned operandIndex = use.getOperandNumber();
+      if (!drive || !drive.getEnable() ||
+          (operandIndex != 1 && operandIndex != 3) ||
+          drive->getBlock() != process->getBlock())
+        return refuse("result " + Twine(result.getResultNumber()) +
+                      " is used other than by a drive beside it");
+      if (seenDrives.insert(drive).second)
+        drives.push_back({drive});
+    }
+  }
   setNumInputs(1 + 2 * triggers.size());
   for (unsigned index = 0, end = triggers.size(); index < end; ++index)
     booleanLattice[triggers[index]] = getPresentTrigger(index);
