@@ -181,8 +181,8 @@ void ExplainPass::runOnOperation() {
         symbols ? getCallRefusal(call, *symbols)
                 : std::optional<std::string>("its callee cannot be looked up");
     call.emitRemark("call of @")
-        << call.getCallee() << " stays: "
-        << (reason ? *reason : "the pipeline would inline it");
+        << call.getCallee()
+        << " stays: " << (reason ? *reason : "the pipeline would inline it");
   });
 
   auto count = [](unsigned n, StringRef one, StringRef many) {

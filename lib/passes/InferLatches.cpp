@@ -30,6 +30,7 @@
 
 #include "mlir/IR/Matchers.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "mlir/Transforms/RegionUtils.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/SmallVector.h"
 
@@ -82,6 +83,10 @@ static Operation *findBehaviouralSource(SignalOp signal,
     if (writes || (op->getNumRegions() == 0 && !isMemoryEffectFree(op)))
       return op;
     llvm::append_range(worklist, op->getOperands());
+    // A combinational region also reads what its body uses from around it.
+    SetVector<Value> captured;
+    getUsedValuesDefinedAbove(op->getRegions(), captured);
+    llvm::append_range(worklist, captured);
   }
   return nullptr;
 }
@@ -183,10 +188,12 @@ public:
       return implies(inner, !polarity, depth + 1);
     if (auto andOp = value.getDefiningOp<comb::AndOp>()) {
       if (polarity)
-        return llvm::all_of(andOp.getOperands(),
-                            [&](Value v) { return implies(v, true, depth + 1); });
-      return llvm::any_of(andOp.getOperands(),
-                          [&](Value v) { return implies(v, false, depth + 1); });
+        return llvm::all_of(andOp.getOperands(), [&](Value v) {
+          return implies(v, true, depth + 1);
+        });
+      return llvm::any_of(andOp.getOperands(), [&](Value v) {
+        return implies(v, false, depth + 1);
+      });
     }
     return false;
   }

@@ -263,7 +263,8 @@ std::optional<std::string>
 korvel::vesk::getCallRefusal(func::CallOp call,
                              const SymbolTable &symbolTable) {
   StringRef name = call.getCalleeAttr().getRootReference().getValue();
-  Operation *target = symbolTable.lookup(call.getCalleeAttr().getRootReference());
+  Operation *target =
+      symbolTable.lookup(call.getCalleeAttr().getRootReference());
   auto func = dyn_cast_or_null<func::FuncOp>(target);
   if (!func)
     return ("call target @" + name + " is not a regular function").str();

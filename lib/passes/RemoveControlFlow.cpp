@@ -211,8 +211,8 @@ bool CFRemover::sortAndCheck(std::string *reason) {
     if (!terminator)
       return refuse("a block has no terminator");
     if (!isa<cf::BranchOp, cf::CondBranchOp, YieldOp>(terminator))
-      return refuse("a block ends in '" +
-                    terminator->getName().getStringRef() + "'");
+      return refuse("a block ends in '" + terminator->getName().getStringRef() +
+                    "'");
     for (Operation &op : block)
       if (!isMemoryEffectFree(&op))
         return refuse("'" + op.getName().getStringRef() +
@@ -515,8 +515,7 @@ struct RemoveControlFlowPass
 };
 } // namespace
 
-std::optional<std::string>
-korvel::vesk::getFlattenRefusal(CombinationalOp op) {
+std::optional<std::string> korvel::vesk::getFlattenRefusal(CombinationalOp op) {
   return CFRemover(op.getBody()).getRefusal();
 }
 

@@ -114,7 +114,8 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo,
        parent = parent->getParentLoop())
     if (parent->getHeader() == header ||
         llvm::is_contained(latch->getSuccessors(), parent->getHeader()))
-      return refuse("the loop shares its header or latch with an enclosing loop");
+      return refuse(
+          "the loop shares its header or latch with an enclosing loop");
 
   BlockOperand *exitEdge = nullptr;
   for (Block *block : cfgLoop->getBlocks()) {
@@ -158,7 +159,8 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo,
 
   auto indVar = dyn_cast<BlockArgument>(cmp.getLhs());
   if (!indVar || indVar.getOwner() != header)
-    return refuse("the loop's exit test does not compare a counter of the loop");
+    return refuse(
+        "the loop's exit test does not compare a counter of the loop");
   loop.indVar = indVar;
 
   unsigned index = indVar.getArgNumber();
@@ -166,7 +168,8 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo,
   for (BlockOperand &use : header->getUses()) {
     auto branch = dyn_cast<BranchOpInterface>(use.getOwner());
     if (!branch)
-      return refuse("the loop is entered in a way the unroller does not follow");
+      return refuse(
+          "the loop is entered in a way the unroller does not follow");
     SuccessorOperands operands =
         branch.getSuccessorOperands(use.getOperandNumber());
     Value passed = index < operands.size() ? operands[index] : Value();

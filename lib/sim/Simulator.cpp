@@ -1657,8 +1657,8 @@ LogicalResult SimulationImpl::initialize() {
         return op.emitError("a process without a body cannot run");
       p.resumeBlock = &proc.getBody().front();
       processes.push_back(std::move(p));
-    } else if (isa<vesk::CombinationalOp, scf::IfOp, scf::ForOp,
-                   scf::WhileOp>(op)) {
+    } else if (isa<vesk::CombinationalOp, scf::IfOp, scf::ForOp, scf::WhileOp>(
+                   op)) {
       // A call may drive too, through a reference it is given.
       bool drives = false;
       op.walk([&](Operation *inner) {

@@ -128,6 +128,26 @@ hw.module @fed_by_process(%en: i1, %x: i8) -> (i8) {
   hw.output %p : i8
 }
 
+// The same through a combinational region that reads the process's result.
+// CHECK-LABEL: hw.module @fed_through_region
+// CHECK: vesk.sig
+hw.module @fed_through_region(%en: i1, %x: i8) -> (i8) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %q = vesk.sig %c0 : i8
+  %r = vesk.process -> i1 {
+    cf.br ^bb1
+  ^bb1:
+    vesk.wait yield (%en : i1), (%en : i1), ^bb1
+  }
+  %c = vesk.combinational -> i1 {
+    vesk.yield %r : i1
+  }
+  vesk.drv %q, %x after %eps if %c : i8
+  %p = vesk.prb %q : i8
+  hw.output %p : i8
+}
+
 // Read inside a process, the signal is not a value of the module body.
 // CHECK-LABEL: hw.module @probed_in_process
 // CHECK: vesk.sig
