@@ -312,6 +312,9 @@ struct Frame {
   bool inProcess = false;
   /// What a reactive combinational region read, to know when to rerun it.
   Reactive *reads = nullptr;
+  /// The blocking drives of this activation so far: later probes of the
+  /// same activation read them, other code only once they land.
+  SmallVector<Event> *blocking = nullptr;
 };
 
 enum class Outcome { Suspended, Halted };
@@ -979,7 +982,8 @@ FailureOr<SmallVector<Val>> SimulationImpl::callFunction(func::CallOp call,
     return call.emitError("call of '")
            << call.getCallee() << "' has no body to simulate";
   Env env;
-  Frame inner{&env, frame.steps, frame.inProcess, frame.reads};
+  Frame inner{&env, frame.steps, frame.inProcess, frame.reads,
+              frame.blocking};
   auto results = runRegion(callee.getBody(), args, inner);
   frame.steps = inner.steps;
   return results;
@@ -1075,6 +1079,18 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
     if (failed(ref))
       return failure();
     Val v = readRef(ref->ref);
+    if (frame.blocking && !frame.blocking->empty()) {
+      APInt value = cells[ref->ref.cell].value;
+      bool mine = false;
+      for (const Event &e : *frame.blocking)
+        if (e.target == ref->ref.cell) {
+          insertBits(value, e.bits, e.offset);
+          mine = true;
+        }
+      if (mine)
+        v = Val::ofBits(extractBits(value, ref->ref.offset,
+                                    static_cast<unsigned>(ref->ref.width)));
+    }
     if (frame.reads)
       frame.reads->probeReads.push_back({ref->ref, v});
     (*frame.env)[prb.getResult()] = std::move(v);
@@ -1103,6 +1119,9 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
         e.source = parent;
         break;
       }
+    if (frame.blocking && delay->real == 0 && delay->delta == 0 &&
+        delay->eps <= 1)
+      frame.blocking->push_back(e);
     schedule(addDelay(now, *delay), std::move(e));
     return success();
   }
@@ -1206,7 +1225,8 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
 }
 
 FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
-  Frame frame{&proc.env, 0, /*inProcess=*/true};
+  SmallVector<Event> blocking;
+  Frame frame{&proc.env, 0, /*inProcess=*/true, nullptr, &blocking};
   Block *block = proc.resumeBlock;
   while (true) {
     for (Operation &op : *block) {
@@ -1313,7 +1333,8 @@ LogicalResult SimulationImpl::runReactive(Reactive &r) {
   r.outerReads.clear();
   r.probeReads.clear();
   Env env;
-  Frame frame{&env, 0, /*inProcess=*/true, &r};
+  SmallVector<Event> blocking;
+  Frame frame{&env, 0, /*inProcess=*/true, &r, &blocking};
   if (failed(execOp(*r.op, frame)))
     return failure();
   r.results.clear();
