@@ -490,14 +490,13 @@ LogicalResult sim::checkSimulatable(hw::HWModuleOp module) {
   worklist.insert(module);
   bool ok = true;
   for (unsigned i = 0; i < worklist.size(); ++i) {
+    // The worklist holds the module and the functions it calls.
     worklist[i]->walk([&](Operation *op) {
-      if (op == worklist[i] && !isa<hw::HWModuleOp, func::FuncOp>(op))
+      if (op == worklist[i])
         return;
       if (isa<hw::HWModuleOp, func::FuncOp>(op)) {
-        if (op != worklist[i]) {
-          op->emitError("nested ") << op->getName() << " cannot be simulated";
-          ok = false;
-        }
+        op->emitError("nested ") << op->getName() << " cannot be simulated";
+        ok = false;
         return;
       }
       if (isa<vesk::CoroutineOp>(op)) {
@@ -1545,7 +1544,10 @@ LogicalResult SimulationImpl::updateContinuous() {
   }
 
   // Registers sample in the step of the edge and change one delta later, so
-  // that registers on one clock all see each other's old values.
+  // that registers on one clock all see each other's old values. A latch
+  // (seq.latch, once the dialect has it) belongs here as well: a cell of
+  // its own, taking its data one delta later in every step its enable is 1;
+  // isKnownOp and initialize() then list it beside seq.firreg.
   SimTime next{now.real, now.delta + 1, 0};
   for (Register &r : registers) {
     auto clock = evalModule(r.op.getClk());
@@ -1641,7 +1643,7 @@ LogicalResult SimulationImpl::initialize() {
       p.resumeBlock = &proc.getBody().front();
       processes.push_back(std::move(p));
     } else if (isa<vesk::CombinationalOp, scf::IfOp, scf::ForOp,
-                   scf::WhileOp>(op)) {
+                   scf::WhileOp, func::CallOp>(op)) {
       // A call may drive too, through a reference it is given.
       bool drives = false;
       op.walk([&](Operation *inner) {
