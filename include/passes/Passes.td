@@ -244,10 +244,11 @@ def RegisterPresetsPass : Pass<"vesk-register-presets", "korvel::hw::HWModuleOp"
   let summary = "Start registers at the constant initial value of the signal they drive";
   let description = [{
     A behavioural signal holds its initial value until its process first
-    drives it; a register without a preset starts at zero. An integer
-    `seq.firreg` that alone drives a whole signal, always, gets the signal's
-    initial value as its `preset` when that value is a constant other than
-    zero. Registers of any other kind are left alone.
+    drives it; a register without a preset starts at zero. A `seq.firreg`
+    that alone drives a whole signal, always, gets the signal's initial value
+    as its `preset` when that value is built from constants and is not zero
+    (an aggregate as its packed bits, the first operand most significant).
+    Registers of any other kind are left alone.
 
     ```mlir
     // before

@@ -1,13 +1,8 @@
-// A mismatch for the register-preset work (found as random_ir module m293
-// of seed 1, reduced by hand). diff.py's `preset` check starts registers at
-// their signal's initial value only when that is an integer constant; this
-// one is an aggregate built from constants, so it stays a mismatch.
-//   korvel-opt --vesk-to-structural THIS -o OUT
-//   korvel-sim --compare THIS OUT --random 1 --steps 50
-// The process drives a field of s on edges of a clock that never rises.
-// The signal keeps its initial field value 1; the register built for s
-// starts at zero (no preset). A preset must cover aggregate initial values
-// too (here 0x105, struct_create (true, 5)).
+// A register built from a signal with an aggregate constant initial value
+// starts where the signal starts (found as random_ir module m293 of seed 1,
+// reduced by hand). The process drives a field of s on edges of a clock that
+// never rises, so s keeps its initial value (struct_create (true, 5), packed
+// 0x105) and the register needs it as its preset.
 hw.module @field_register_start(%d_in: i1) -> (i1) {
   %true = hw.constant true
   %c5 = hw.constant 5 : i8
