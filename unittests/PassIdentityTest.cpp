@@ -59,6 +59,10 @@ const Identity identities[] = {
      "vesk-register-presets",
      "Start registers at the constant initial value of the signal they drive",
      1, "hw.module"},
+    {vesk::createNormalizeLoopsPass, "NormalizeLoopsPass",
+     "vesk-normalize-loops",
+     "Count counted loops from 0 by 1 so that unrolling takes them", 0,
+     "hw.module"},
     // The pipeline's own steps.
     {vesk::createLowerSCFWherePresent, "LowerSCFWherePresent",
      "korvel-lower-scf-where-present",

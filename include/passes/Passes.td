@@ -260,6 +260,40 @@ def RegisterPresetsPass : Pass<"vesk-register-presets", "korvel::hw::HWModuleOp"
   ];
 }
 
+def NormalizeLoopsPass : Pass<"vesk-normalize-loops", "korvel::hw::HWModuleOp"> {
+  let summary = "Count counted loops from 0 by 1 so that unrolling takes them";
+  let description = [{
+    A loop in a procedural region whose induction variable starts at a
+    constant, changes by a constant non-zero step and is tested against a
+    constant bound by its only exit, with any predicate and either operand
+    order, gets a second induction variable counting from 0 by 1, and its
+    exit tests that counter, unsigned-less-than the trip count. The trip count
+    is found in the variable's own width. The original variable stays, carried
+    round the loop. Loops that wrap round before they end, never end or run
+    more than 1023 times, and loops unrolling takes as they are, are left
+    alone.
+
+    ```mlir
+    // before: for (i = 6; i != 0; i = i - 2)
+    ^head(%i: i4):
+      %go = comb.icmp ne %i, %c0 : i4
+      cf.cond_br %go, ^body, ^exit
+    ^body:
+      %next = comb.add %i, %c-2 : i4
+      cf.br ^head(%next : i4)
+    // after
+    ^head(%i: i4, %k: i4):
+      %go = comb.icmp ult %k, %c3 : i4
+      cf.cond_br %go, ^body, ^exit
+    ^body:
+      %next = comb.add %i, %c-2 : i4
+      %k1 = comb.add %k, %c1 : i4
+      cf.br ^head(%next, %k1 : i4, i4)
+    ```
+  }];
+  let dependentDialects = ["korvel::comb::CombDialect", "korvel::hw::HWDialect"];
+}
+
 //===----------------------------------------------------------------------===//
 // The pipeline's own steps
 //===----------------------------------------------------------------------===//

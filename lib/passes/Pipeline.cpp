@@ -53,6 +53,7 @@ void korvel::buildVeskToStructuralPipeline(OpPassManager &pm) {
   OpPassManager &mod = pm.nest<HWModuleOp>();
   mod.addPass(vesk::createMem2RegPass());
   mod.addPass(vesk::createHoistSignalsPass());
+  mod.addPass(vesk::createNormalizeLoopsPass());
   mod.addPass(vesk::createSimplifyProceduralRegions());
   mod.addPass(vesk::createDeseqPass());
   mod.addPass(vesk::createRegisterPresetsPass());
