@@ -260,6 +260,30 @@ def RegisterPresetsPass : Pass<"vesk-register-presets", "korvel::hw::HWModuleOp"
   ];
 }
 
+def LowerSwitchPass : Pass<"vesk-lower-switch", "korvel::hw::HWModuleOp"> {
+  let summary = "Lower cf.switch to a chain of comparisons and conditional branches";
+  let description = [{
+    Every `cf.switch` on a signless integer becomes a chain of `comb.icmp eq`
+    tests and `cf.cond_br`s, one per case in the order of the cases, each
+    branching to its case's destination with the case's operands; the last
+    test falls to the default with the default's operands.
+
+    ```mlir
+    // before
+    cf.switch %op : i2, [default: ^other, 0: ^add(%a : i8), 1: ^sub]
+    // after
+      %c0 = hw.constant 0 : i2
+      %is0 = comb.icmp eq %op, %c0 : i2
+      cf.cond_br %is0, ^add(%a : i8), ^next
+    ^next:
+      %c1 = hw.constant 1 : i2
+      %is1 = comb.icmp eq %op, %c1 : i2
+      cf.cond_br %is1, ^sub, ^other
+    ```
+  }];
+  let dependentDialects = ["korvel::comb::CombDialect", "korvel::hw::HWDialect"];
+}
+
 def NormalizeLoopsPass : Pass<"vesk-normalize-loops", "korvel::hw::HWModuleOp"> {
   let summary = "Count counted loops from 0 by 1 so that unrolling takes them";
   let description = [{

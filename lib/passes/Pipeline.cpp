@@ -51,6 +51,7 @@ void korvel::buildVeskToStructuralPipeline(OpPassManager &pm) {
   pm.addNestedPass<func::FuncOp>(vesk::createLowerSCFWherePresent());
   pm.addPass(vesk::createInlineCallsPass());
   OpPassManager &mod = pm.nest<HWModuleOp>();
+  mod.addPass(vesk::createLowerSwitchPass());
   mod.addPass(vesk::createMem2RegPass());
   mod.addPass(vesk::createHoistSignalsPass());
   mod.addPass(vesk::createNormalizeLoopsPass());
