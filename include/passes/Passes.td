@@ -206,6 +206,11 @@ def UnrollLoopsPass : Pass<"vesk-unroll-loops", "korvel::hw::HWModuleOp"> {
     // and the header's exit test folded to a branch out of the loop
     ```
   }];
+  let options = [
+    Option<"maxUnrolledOps", "max-unrolled-ops", "uint64_t", "131072",
+           "Most operations unrolling may create in one region; a region "
+           "that needs more is left as it is">
+  ];
 }
 
 def WrapProceduralOpsPass : Pass<"vesk-wrap-procedural-ops", "korvel::hw::HWModuleOp"> {

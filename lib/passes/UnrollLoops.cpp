@@ -7,21 +7,22 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "passes/Passes.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
-#include "support/UnusedOpPruner.h"
-#include "vesk/VESKOps.h"
 #include "mlir/Analysis/CFGLoopInfo.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
 #include "mlir/IR/Dominance.h"
 #include "mlir/IR/IRMapping.h"
 #include "mlir/IR/Matchers.h"
 #include "mlir/IR/RegionGraphTraits.h"
+#include "passes/Passes.h"
+#include "support/UnusedOpPruner.h"
+#include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/PostOrderIterator.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/Support/MathExtras.h"
 #include <optional>
 
 namespace korvel {
@@ -223,6 +224,44 @@ static bool hasCycle(Region &region) {
     }
   }
   return false;
+}
+
+/// The number of operations unrolling `loops` creates in their region, or a
+/// number above `limit` once it is passed. Inner loops are unrolled first, so
+/// an enclosing loop copies their unrolled bodies: nested trip counts
+/// multiply. `loopsInPreorder` lists every loop of the region, accepted or
+/// not, outer loops first.
+static uint64_t countUnrolledOps(ArrayRef<CFGLoop *> loopsInPreorder,
+                                 CFGLoopInfo &loopInfo, ArrayRef<Loop> loops,
+                                 uint64_t limit) {
+  DenseMap<CFGLoop *, uint32_t> tripCounts;
+  for (const Loop &loop : loops)
+    tripCounts[loop.loop] = loop.tripCount;
+
+  // The operations of each loop once the loops nested in it are unrolled.
+  DenseMap<CFGLoop *, uint64_t> sizes;
+  uint64_t created = 0;
+  for (CFGLoop *cfgLoop : llvm::reverse(loopsInPreorder)) {
+    uint64_t size = 0;
+    for (Block *block : cfgLoop->getBlocks())
+      if (loopInfo.getLoopFor(block) == cfgLoop)
+        block->walk([&](Operation *) { ++size; });
+    for (CFGLoop *inner : cfgLoop->getSubLoops())
+      size = llvm::SaturatingAdd(size, sizes.lookup(inner));
+
+    auto it = tripCounts.find(cfgLoop);
+    if (it != tripCounts.end()) {
+      // Each copy also gets the constant for its induction variable.
+      uint64_t perCopy = llvm::SaturatingAdd(size, uint64_t(1));
+      created =
+          llvm::SaturatingMultiplyAdd(perCopy, uint64_t(it->second), created);
+      size = llvm::SaturatingMultiply(size, uint64_t(it->second) + 1);
+    }
+    if (created > limit)
+      return created;
+    sizes[cfgLoop] = size;
+  }
+  return created;
 }
 
 namespace {
@@ -525,6 +564,7 @@ void LoopUnroller::unroll(const Loop &loop) {
 namespace {
 struct UnrollLoopsPass
     : public vesk::impl::UnrollLoopsPassBase<UnrollLoopsPass> {
+  using UnrollLoopsPassBase::UnrollLoopsPassBase;
   void runOnOperation() override;
   void runOnOperation(CombinationalOp op);
 };
@@ -537,11 +577,17 @@ void UnrollLoopsPass::runOnOperation(CombinationalOp op) {
 
   DominanceInfo domInfo(op);
   CFGLoopInfo loopInfo(domInfo.getDomTree(&body));
+  SmallVector<CFGLoop *> loopsInPreorder = loopInfo.getLoopsInPreorder();
   SmallVector<Loop> loops;
-  for (CFGLoop *cfgLoop : loopInfo.getLoopsInPreorder())
+  for (CFGLoop *cfgLoop : loopsInPreorder)
     if (std::optional<Loop> loop = matchLoop(cfgLoop, domInfo))
       loops.push_back(std::move(*loop));
   if (loops.empty())
+    return;
+  // Decided for the whole region before anything changes: a region is
+  // either unrolled completely or left as it is.
+  if (countUnrolledOps(loopsInPreorder, loopInfo, loops, maxUnrolledOps) >
+      maxUnrolledOps)
     return;
 
   // Inner loops come after their enclosing loops in preorder; unrolling them
