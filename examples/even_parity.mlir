@@ -7,33 +7,26 @@ hw.module @even_parity(%x_in: i8) -> (i1) {
   %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %x = vesk.sig name "x" %c0_8 : i8
   %p = vesk.sig name "p" %false : i1
-  %i = vesk.sig name "i" %c0_32 : i32
   vesk.drv %x, %x_in after %eps : i8
   vesk.process {
     cf.br ^body
   ^body:
     %xv = vesk.prb %x : i8
-    vesk.drv %p, %false after %eps : i1
-    vesk.drv %i, %c0_32 after %eps : i32
-    cf.br ^head
-  ^head:
-    %iv = vesk.prb %i : i32
+    cf.br ^head(%c0_32, %false : i32, i1)
+  ^head(%i: i32, %acc: i1):
     %six = hw.constant 6 : i32
-    %more = comb.icmp sle %iv, %six : i32
+    %more = comb.icmp sle %i, %six : i32
     cf.cond_br %more, ^step, ^exit
   ^step:
-    %iv1 = vesk.prb %i : i32
-    %amount = comb.extract %iv1 from 0 : (i32) -> i8
+    %amount = comb.extract %i from 0 : (i32) -> i8
     %shifted = comb.shru %xv, %amount : i8
     %bit = comb.extract %shifted from 0 : (i8) -> i1
-    %pv = vesk.prb %p : i1
-    %np = comb.xor %pv, %bit : i1
-    vesk.drv %p, %np after %eps : i1
+    %next_acc = comb.xor %acc, %bit : i1
     %two = hw.constant 2 : i32
-    %next = comb.add %iv1, %two : i32
-    vesk.drv %i, %next after %eps : i32
-    cf.br ^head
+    %next = comb.add %i, %two : i32
+    cf.br ^head(%next, %next_acc : i32, i1)
   ^exit:
+    vesk.drv %p, %acc after %eps : i1
     vesk.wait (%xv : i8), ^body
   }
   %out = vesk.prb %p : i1

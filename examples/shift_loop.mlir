@@ -13,7 +13,6 @@ hw.module @shift_loop(%clk_in: i1, %d_in: i8) -> (i8) {
   %clk = vesk.sig name "clk" %false : i1
   %d = vesk.sig name "d" %c0 : i8
   %sr = vesk.sig name "sr" %zeros : !hw.array<4xi8>
-  %i = vesk.sig name "i" %c0_32 : i32
   vesk.drv %clk, %clk_in after %eps : i1
   vesk.drv %d, %d_in after %eps : i8
   vesk.process {
@@ -29,27 +28,22 @@ hw.module @shift_loop(%clk_in: i1, %d_in: i8) -> (i8) {
     cf.cond_br %rise, ^start, ^wait
   ^start:
     %c3_32 = hw.constant 3 : i32
-    vesk.drv %i, %c3_32 after %eps : i32
-    cf.br ^head
-  ^head:
-    %iv = vesk.prb %i : i32
+    cf.br ^head(%c3_32 : i32)
+  ^head(%i: i32):
     %zero = hw.constant 0 : i32
-    %more = comb.icmp sgt %iv, %zero : i32
+    %more = comb.icmp sgt %i, %zero : i32
     cf.cond_br %more, ^body, ^exit
   ^body:
     %cur = vesk.prb %sr : !hw.array<4xi8>
-    %iv1 = vesk.prb %i : i32
     %minus1 = hw.constant -1 : i32
-    %prev_i = comb.add %iv1, %minus1 : i32
+    %prev_i = comb.add %i, %minus1 : i32
     %prev_idx = comb.extract %prev_i from 0 : (i32) -> i2
     %prev = hw.array_get %cur[%prev_idx] : !hw.array<4xi8>, i2
-    %idx = comb.extract %iv1 from 0 : (i32) -> i2
+    %idx = comb.extract %i from 0 : (i32) -> i2
     %slot = vesk.sig.array_get %sr[%idx] : (!vesk.ref<!hw.array<4xi8>>, i2) -> !vesk.ref<i8>
     vesk.drv %slot, %prev after %delta : i8
-    %iv2 = vesk.prb %i : i32
-    %dec = comb.add %iv2, %minus1 : i32
-    vesk.drv %i, %dec after %eps : i32
-    cf.br ^head
+    %dec = comb.add %i, %minus1 : i32
+    cf.br ^head(%dec : i32)
   ^exit:
     %i0 = hw.constant 0 : i2
     %first = vesk.sig.array_get %sr[%i0] : (!vesk.ref<!hw.array<4xi8>>, i2) -> !vesk.ref<i8>

@@ -25,7 +25,8 @@
 // CHECK-DAG: %[[N012:.+]] = comb.and %[[N2]], %[[N01]] : i1
 // CHECK-DAG: %[[ON5:.+]] = comb.and %[[IS5]], %[[N012]] : i1
 // CHECK-DAG: %[[M5:.+]] = comb.mux %[[ON5]], %[[XOR]], %c0_i8 : i8
-// CHECK-DAG: %[[ON2:.+]] = comb.and %[[IS2]], %[[N01]] : i1
+// CHECK-DAG: %[[N01B:.+]] = comb.and %[[N1]], %[[N0]] : i1
+// CHECK-DAG: %[[ON2:.+]] = comb.and %[[IS2]], %[[N01B]] : i1
 // CHECK-DAG: %[[M2:.+]] = comb.mux %[[ON2]], %[[OR]], %[[M5]] : i8
 // CHECK-DAG: %[[ON1:.+]] = comb.and %[[IS1]], %[[N0]] : i1
 // CHECK-DAG: %[[M1:.+]] = comb.mux %[[ON1]], %[[AND]], %[[M2]] : i8
