@@ -36,12 +36,14 @@ hw.module @two_waits(%clk_in: i1, %d_in: i8) -> (i8) {
 
 // A latch (the output keeps its value while the enable is low) is neither a
 // clocked register nor combinational logic: its signal stays, driven only
-// while the enable is high.
+// while the enable is high, with the input itself: the mux that put a zero on
+// the path that does not drive is never chosen.
 // CHECK-LABEL: hw.module @latch
 // CHECK-NOT: seq.firreg
+// CHECK-NOT: comb.mux
 // CHECK: %[[Q:.+]] = vesk.sig name "q"
-// CHECK: %[[V:.+]] = comb.mux %en_in, %d_in, %{{.+}} : i8
-// CHECK: vesk.drv %[[Q]], %[[V]] after %{{.+}} if %en_in : i8
+// CHECK-NOT: comb.mux
+// CHECK: vesk.drv %[[Q]], %d_in after %{{.+}} if %en_in : i8
 hw.module @latch(%en_in: i1, %d_in: i8) -> (i8) {
   %false = hw.constant false
   %c0 = hw.constant 0 : i8
