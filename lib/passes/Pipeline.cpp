@@ -14,6 +14,7 @@
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Pass/PassRegistry.h"
+#include "mlir/Transforms/Passes.h"
 
 namespace korvel {
 namespace vesk {
@@ -50,6 +51,9 @@ void korvel::buildVeskToStructuralPipeline(OpPassManager &pm) {
   wrapped.addPass(vesk::createLowerSCFWherePresent());
   pm.addNestedPass<func::FuncOp>(vesk::createLowerSCFWherePresent());
   pm.addPass(vesk::createInlineCallsPass());
+  // Private functions are the front end's helpers: once inlined, nothing can
+  // call them any more. Public ones may have callers elsewhere and stay.
+  pm.addPass(createSymbolDCEPass());
   OpPassManager &mod = pm.nest<HWModuleOp>();
   mod.addPass(vesk::createLowerSwitchPass());
   mod.addPass(vesk::createMem2RegPass());
@@ -70,6 +74,8 @@ void korvel::registerAllPasses() {
   // MLIR's registry refuses a pipeline registered twice.
   static const bool registered = [] {
     vesk::registerKorvelPasses();
+    // MLIR's own pass the pipeline runs after inlining.
+    registerSymbolDCEPass();
     PassPipelineRegistration<>(
         "vesk-to-structural",
         "Lower behavioural vesk IR to structural hw, comb and seq IR",
