@@ -66,6 +66,11 @@ const Identity identities[] = {
      "vesk-normalize-loops",
      "Count counted loops from 0 by 1 so that unrolling takes them", 0,
      "hw.module"},
+    {vesk::createRemoveDeltaDelaysPass, "RemoveDeltaDelaysPass",
+     "vesk-remove-delta-delays",
+     "Replace zero-time delays read only where a time slot has settled by "
+     "their input",
+     0, "hw.module"},
     // The pipeline's own steps.
     {vesk::createLowerSCFWherePresent, "LowerSCFWherePresent",
      "korvel-lower-scf-where-present",

@@ -22,7 +22,8 @@ TEST(Registration, AllPassesOnceAndAgain) {
         "vesk-hoist-signals", "vesk-deseq", "vesk-lower-processes",
         "vesk-unroll-loops", "vesk-remove-control-flow", "vesk-sig2reg",
         "vesk-combine-drives", "vesk-register-presets",
-        "vesk-normalize-loops", "vesk-lower-switch", "symbol-dce",
+        "vesk-normalize-loops", "vesk-lower-switch", "vesk-remove-delta-delays",
+        "symbol-dce",
         "korvel-lower-scf-where-present",
         "korvel-simplify-procedural-regions", "korvel-cleanup"})
     EXPECT_NE(PassInfo::lookup(argument), nullptr) << argument;

@@ -323,6 +323,28 @@ def NormalizeLoopsPass : Pass<"vesk-normalize-loops", "korvel::hw::HWModuleOp"> 
   let dependentDialects = ["korvel::comb::CombDialect", "korvel::hw::HWDialect"];
 }
 
+def RemoveDeltaDelaysPass : Pass<"vesk-remove-delta-delays", "korvel::hw::HWModuleOp"> {
+  let summary = "Replace zero-time delays read only where a time slot has settled by their input";
+  let description = [{
+    A `vesk.delay` of zero time (deltas and epsilons only), standing in the
+    module body, lags its input only within a time slot. When everything it
+    feeds, through combinational logic, is a module output or the data of a
+    register, nothing can tell the lag, and the delay becomes its input.
+    Delays that reach a clock, a reset, a process, a drive or another delay,
+    and delays that close a cycle of logic, stay.
+
+    ```mlir
+    // before: always @* y <= a & b;
+    %y = vesk.delay %v by #vesk.time<0ns, 1d, 0e> : i8
+    %v = comb.and %a, %b : i8
+    hw.output %y : i8
+    // after
+    %v = comb.and %a, %b : i8
+    hw.output %v : i8
+    ```
+  }];
+}
+
 //===----------------------------------------------------------------------===//
 // The pipeline's own steps
 //===----------------------------------------------------------------------===//

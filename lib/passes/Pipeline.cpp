@@ -67,6 +67,7 @@ void korvel::buildVeskToStructuralPipeline(OpPassManager &pm) {
   mod.addPass(vesk::createRemoveControlFlowPass());
   mod.addPass(vesk::createSig2Reg());
   mod.addPass(vesk::createCombineDrivesPass());
+  mod.addPass(vesk::createRemoveDeltaDelaysPass());
   mod.addPass(vesk::createCleanup());
 }
 
