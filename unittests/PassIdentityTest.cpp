@@ -81,6 +81,11 @@ const Identity identities[] = {
      "Remove dead code, unreachable blocks and redundant block arguments "
      "inside procedural regions",
      0, nullptr},
+    {vesk::createPromoteCombinedDrives, "PromoteCombinedDrives",
+     "korvel-promote-combined-drives",
+     "Combine drives and promote signals once more where signals are still "
+     "driven in parts",
+     0, "hw.module"},
     {vesk::createCleanup, "Cleanup", "korvel-cleanup",
      "Canonicalize, walking top-down where no region has several blocks", 0,
      nullptr},

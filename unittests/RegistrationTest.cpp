@@ -25,7 +25,8 @@ TEST(Registration, AllPassesOnceAndAgain) {
         "vesk-normalize-loops", "vesk-lower-switch", "vesk-remove-delta-delays",
         "symbol-dce",
         "korvel-lower-scf-where-present",
-        "korvel-simplify-procedural-regions", "korvel-cleanup"})
+        "korvel-simplify-procedural-regions", "korvel-cleanup",
+        "korvel-promote-combined-drives"})
     EXPECT_NE(PassInfo::lookup(argument), nullptr) << argument;
 }
 

@@ -411,4 +411,26 @@ def Cleanup : Pass<"korvel-cleanup"> {
   }];
 }
 
+def PromoteCombinedDrives : Pass<"korvel-promote-combined-drives", "korvel::hw::HWModuleOp"> {
+  let summary = "Combine drives and promote signals once more where signals are still driven in parts";
+  let description = [{
+    Drive combining groups drives by their time and enable values; until the
+    clean-up has unified equal constants, drives of the parts of one signal
+    made with two equal time constants stay apart, and the signal stays. In
+    a module that still drives a signal through projections, runs drive
+    combining, signal-to-register promotion and the clean-up once more.
+
+    ```mlir
+    // before (after the clean-up)
+    %e0 = vesk.sig.array_get %v[%false] : (!vesk.ref<!hw.array<2xi4>>, i1) -> !vesk.ref<i4>
+    vesk.drv %e0, %lo after %t : i4
+    %e1 = vesk.sig.array_get %v[%true] : (!vesk.ref<!hw.array<2xi4>>, i1) -> !vesk.ref<i4>
+    vesk.drv %e1, %hi after %t : i4
+    %out = vesk.prb %v : !hw.array<2xi4>
+    // after
+    %out = hw.array_create %hi, %lo : i4
+    ```
+  }];
+}
+
 #endif // KORVEL_PASSES_TD

@@ -69,6 +69,7 @@ void korvel::buildVeskToStructuralPipeline(OpPassManager &pm) {
   mod.addPass(vesk::createCombineDrivesPass());
   mod.addPass(vesk::createRemoveDeltaDelaysPass());
   mod.addPass(vesk::createCleanup());
+  mod.addPass(vesk::createPromoteCombinedDrives());
 }
 
 void korvel::registerAllPasses() {
