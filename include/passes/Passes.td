@@ -298,9 +298,10 @@ def NormalizeLoopsPass : Pass<"vesk-normalize-loops", "korvel::hw::HWModuleOp"> 
     order, gets a second induction variable counting from 0 by 1, and its
     exit tests that counter, unsigned-less-than the trip count. The trip count
     is found in the variable's own width. The original variable stays, carried
-    round the loop. Loops that wrap round before they end, never end or run
-    more than 1023 times, and loops unrolling takes as they are, are left
-    alone.
+    round the loop. Back edges from several places (an if/else at the end of
+    the body whose arms both branch back) first meet in one new latch. Loops
+    that wrap round before they end, never end or run more than 1023 times,
+    and loops unrolling takes as they are, are left alone.
 
     ```mlir
     // before: for (i = 6; i != 0; i = i - 2)

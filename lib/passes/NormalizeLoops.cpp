@@ -9,6 +9,9 @@
 // initial + counter * step, and once the loop is unrolled its chain of
 // constant additions folds to the constant of each copy.
 //
+// A body ending in an if/else whose arms both branch back has no single
+// latch, which unrolling needs; such back edges first meet in a new block.
+//
 // The trip count is found by running the loop's test in the variable's own
 // width. Loops whose variable wraps round before the loop ends, that never
 // end, or that run more often than unrolling copies a body are left alone.
@@ -47,7 +50,10 @@ namespace {
 /// tested against a constant bound by its only exit.
 struct CountedLoop {
   Block *header;
-  Block *latch;
+  /// The edges from inside the loop back to the header. Unrolling takes a
+  /// single one; an if/else at the end of the body whose arms both branch
+  /// back gives two, from one block or from two.
+  SmallVector<BlockOperand *, 1> backEdges;
   cf::CondBranchOp exitBranch;
   /// Whether the exit is the false destination of the exit branch.
   bool exitOnFalse;
@@ -171,16 +177,25 @@ static std::optional<CountedLoop>
 matchLoop(CFGLoop *cfgLoop, CFGLoopInfo &loopInfo, DominanceInfo &domInfo) {
   CountedLoop loop;
   loop.header = cfgLoop->getHeader();
-  loop.latch = cfgLoop->getLoopLatch();
-  if (!loop.latch)
+  for (BlockOperand &use : loop.header->getUses())
+    if (cfgLoop->contains(use.getOwner()->getBlock()))
+      loop.backEdges.push_back(&use);
+  if (loop.backEdges.empty())
     return std::nullopt;
+  auto isBackEdge = [&](Operation *branch) {
+    return cfgLoop->contains(branch->getBlock());
+  };
   // The same refusals as unrolling's: a latch that also closes an enclosing
   // loop cannot be copied.
   for (CFGLoop *parent = cfgLoop->getParentLoop(); parent;
-       parent = parent->getParentLoop())
-    if (parent->getHeader() == loop.header ||
-        llvm::is_contained(loop.latch->getSuccessors(), parent->getHeader()))
+       parent = parent->getParentLoop()) {
+    if (parent->getHeader() == loop.header)
       return std::nullopt;
+    for (BlockOperand *edge : loop.backEdges)
+      if (llvm::is_contained(edge->getOwner()->getBlock()->getSuccessors(),
+                             parent->getHeader()))
+        return std::nullopt;
+  }
 
   // Only branches: a loop round a wait is no loop of one activation.
   BlockOperand *exitEdge = nullptr;
@@ -205,7 +220,9 @@ matchLoop(CFGLoop *cfgLoop, CFGLoopInfo &loopInfo, DominanceInfo &domInfo) {
   // and on every path round this one.
   Block *exiting = loop.exitBranch->getBlock();
   if (loopInfo.getLoopFor(exiting) != cfgLoop ||
-      !domInfo.dominates(exiting, loop.latch))
+      llvm::any_of(loop.backEdges, [&](BlockOperand *edge) {
+        return !domInfo.dominates(exiting, edge->getOwner()->getBlock());
+      }))
     return std::nullopt;
   loop.exitOnFalse = exitEdge->getOperandNumber() == 1;
 
@@ -242,7 +259,7 @@ matchLoop(CFGLoop *cfgLoop, CFGLoopInfo &loopInfo, DominanceInfo &domInfo) {
       Value passed = index < operands.size() ? operands[index] : Value();
       if (!passed)
         return failure();
-      if (branch->getBlock() == loop.latch) {
+      if (isBackEdge(branch)) {
         if (nextValue && nextValue != passed)
           return failure();
         nextValue = passed;
@@ -294,14 +311,55 @@ matchLoop(CFGLoop *cfgLoop, CFGLoopInfo &loopInfo, DominanceInfo &domInfo) {
     loop.indVar = indVar;
     loop.testsNextValue = true;
   }
-  if (isUnrolledAsIs(loop, cmp, add))
+  if (loop.backEdges.size() == 1 && isUnrolledAsIs(loop, cmp, add))
     return std::nullopt;
   return loop;
+}
+
+/// Routes the back edges of a loop through a new block, which becomes its
+/// only latch. Values every edge passes alike are passed on as they are; the
+/// others become arguments of the new block.
+static Block *mergeBackEdges(Block *header, ArrayRef<BlockOperand *> edges) {
+  Location loc = edges.front()->getOwner()->getLoc();
+  auto *merged = new Block();
+  merged->insertAfter(edges.back()->getOwner()->getBlock());
+  auto operandsOf = [](BlockOperand *edge) {
+    return cast<BranchOpInterface>(edge->getOwner())
+        .getSuccessorOperands(edge->getOperandNumber());
+  };
+  SmallVector<Value> passed;
+  SmallVector<unsigned> differing;
+  for (BlockArgument arg : header->getArguments()) {
+    unsigned index = arg.getArgNumber();
+    Value first = operandsOf(edges.front())[index];
+    if (llvm::all_of(edges, [&](BlockOperand *edge) {
+          return operandsOf(edge)[index] == first;
+        })) {
+      passed.push_back(first);
+      continue;
+    }
+    passed.push_back(merged->addArgument(arg.getType(), arg.getLoc()));
+    differing.push_back(index);
+  }
+  for (BlockOperand *edge : edges) {
+    SuccessorOperands operands = operandsOf(edge);
+    SmallVector<Value> kept;
+    for (unsigned index : differing)
+      kept.push_back(operands[index]);
+    operands.getMutableForwardedOperands().assign(kept);
+    edge->set(merged);
+  }
+  OpBuilder builder = OpBuilder::atBlockEnd(merged);
+  cf::BranchOp::create(builder, loc, header, passed);
+  return merged;
 }
 
 /// Gives the loop a counter from 0 by 1 and makes the exit test it against
 /// the trip count.
 static void normalize(const CountedLoop &loop, uint64_t tripCount) {
+  Block *latch = loop.backEdges.front()->getOwner()->getBlock();
+  if (loop.backEdges.size() > 1)
+    latch = mergeBackEdges(loop.header, loop.backEdges);
   Location loc = loop.indVar.getLoc();
   auto type = cast<IntegerType>(loop.indVar.getType());
   BlockArgument counter = loop.header->addArgument(type, loc);
@@ -314,7 +372,7 @@ static void normalize(const CountedLoop &loop, uint64_t tripCount) {
     auto branch = cast<BranchOpInterface>(use->getOwner());
     builder.setInsertionPoint(branch);
     Value passed;
-    if (branch->getBlock() == loop.latch) {
+    if (branch->getBlock() == latch) {
       Value one = hw::ConstantOp::create(builder, loc, APInt(type.getWidth(), 1));
       passed = comb::AddOp::create(builder, loc, type, ValueRange{counter, one});
     } else {
@@ -338,19 +396,31 @@ static void normalize(const CountedLoop &loop, uint64_t tripCount) {
   pruner.eraseNow();
 }
 
-/// Normalizes the counted loops of one region, outer loops first; a loop's
-/// rewrite adds no block and leaves the loop analysis valid.
+/// Normalizes the counted loops of one region, outer loops first. A rewrite
+/// that adds no block leaves the analyses valid; one that merges back edges
+/// adds a block, so the analyses are built again and the walk starts over
+/// (the loops already normalized are then in the form unrolling takes).
 static void normalizeLoops(Region &region) {
   if (region.empty() || region.hasOneBlock())
     return;
-  DominanceInfo domInfo(region.getParentOp());
-  CFGLoopInfo loopInfo(domInfo.getDomTree(&region));
-  for (CFGLoop *cfgLoop : loopInfo.getLoopsInPreorder()) {
-    std::optional<CountedLoop> loop = matchLoop(cfgLoop, loopInfo, domInfo);
-    if (!loop)
-      continue;
-    if (std::optional<uint64_t> tripCount = getTripCount(*loop))
+  bool restart = true;
+  while (restart) {
+    restart = false;
+    DominanceInfo domInfo(region.getParentOp());
+    CFGLoopInfo loopInfo(domInfo.getDomTree(&region));
+    for (CFGLoop *cfgLoop : loopInfo.getLoopsInPreorder()) {
+      std::optional<CountedLoop> loop = matchLoop(cfgLoop, loopInfo, domInfo);
+      if (!loop)
+        continue;
+      std::optional<uint64_t> tripCount = getTripCount(*loop);
+      if (!tripCount)
+        continue;
       normalize(*loop, *tripCount);
+      if (loop->backEdges.size() > 1) {
+        restart = true;
+        break;
+      }
+    }
   }
 }
 
