@@ -70,8 +70,10 @@ def nested(p):
 PASSES = [
     ("wrap-procedural-ops", [nested("vesk-wrap-procedural-ops")]),
     ("inline-calls", ["--vesk-inline-calls"]),
+    ("lower-switch", [nested("vesk-lower-switch")]),
     ("mem2reg", [nested("vesk-mem2reg")]),
     ("hoist-signals", [nested("vesk-hoist-signals")]),
+    ("normalize-loops", [nested("vesk-normalize-loops")]),
     ("deseq", [nested("vesk-deseq")]),
     ("lower-processes", [nested("vesk-lower-processes")]),
     ("unroll-loops", [nested("vesk-unroll-loops")]),

@@ -23,8 +23,11 @@ TEST(Registration, AllPassesOnceAndAgain) {
         "vesk-unroll-loops", "vesk-remove-control-flow", "vesk-sig2reg",
         "vesk-combine-drives", "vesk-register-presets",
         "vesk-infer-latches", "vesk-explain",
+        "vesk-normalize-loops", "vesk-lower-switch", "vesk-remove-delta-delays",
+        "symbol-dce",
         "korvel-lower-scf-where-present",
-        "korvel-simplify-procedural-regions", "korvel-cleanup"})
+        "korvel-simplify-procedural-regions", "korvel-cleanup",
+        "korvel-promote-combined-drives"})
     EXPECT_NE(PassInfo::lookup(argument), nullptr) << argument;
 }
 

@@ -38,6 +38,9 @@ MUTANTS = [
      "assign st = {data, valid};", "the field order"),
     ("shift_register", "sr[1] <= sr[0];", "sr[1] <= d;", "one stage"),
     ("gated_latch", "en_in && gate_in", "en_in || gate_in", "the enable"),
+    ("shift_loop", "i > 0;", "i > 1;", "the loop bound"),
+    ("even_parity", "i = i + 2", "i = i + 1", "the loop step"),
+    ("case_decoder", "3'd5: y = a ^ b;", "3'd4: y = a ^ b;", "one case label"),
 ]
 
 # Yosys warnings that say nothing about a difference: a register whose async
