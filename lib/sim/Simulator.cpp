@@ -1240,6 +1240,21 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
   return setResults(*results);
 }
 
+/// Remembers what each argument of `block` was computed from. A block
+/// argument passed on is followed to its own source when the edge is taken:
+/// a loop that carries a probed value round (an argument passed to itself)
+/// then still recomputes from the probe.
+static void recordArgSources(Process &proc, Block *block, ValueRange sources) {
+  SmallVector<Value> resolved;
+  for (Value src : sources) {
+    auto it = isa<BlockArgument>(src) ? proc.argSource.find(src)
+                                      : proc.argSource.end();
+    resolved.push_back(it != proc.argSource.end() ? it->second : src);
+  }
+  for (auto [arg, src] : llvm::zip(block->getArguments(), resolved))
+    proc.argSource[arg] = src;
+}
+
 FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
   SmallVector<Event> blocking;
   Frame frame{&proc.env, 0, /*inProcess=*/true, nullptr, &blocking};
@@ -1293,9 +1308,7 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
         proc.resumeBlock = wait.getDest();
         if (failed(bindBlock(wait.getDest(), *dest, frame, &op)))
           return failure();
-        for (auto [arg, src] :
-             llvm::zip(wait.getDest()->getArguments(), wait.getDestOperands()))
-          proc.argSource[arg] = src;
+        recordArgSources(proc, wait.getDest(), wait.getDestOperands());
         return Outcome::Suspended;
       }
       if (auto halt = dyn_cast<vesk::HaltOp>(op)) {
@@ -1337,8 +1350,7 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
       }
       if (failed(bindBlock(next, nextArgs, frame, &op)))
         return failure();
-      for (auto [arg, src] : llvm::zip(next->getArguments(), nextSources))
-        proc.argSource[arg] = src;
+      recordArgSources(proc, next, nextSources);
       block = next;
       break;
     }

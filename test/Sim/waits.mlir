@@ -2,6 +2,7 @@
 // RUN: korvel-sim %t/delay.mlir --stimulus %t/ticks | FileCheck %s --check-prefix=DELAY
 // RUN: korvel-sim %t/computed.mlir --stimulus %t/ab | FileCheck %s --check-prefix=COMPUTED
 // RUN: korvel-sim %t/halt.mlir --stimulus %t/ticks | FileCheck %s --check-prefix=HALT
+// RUN: korvel-sim %t/carried.mlir --stimulus %t/xs | FileCheck %s --check-prefix=CARRIED
 
 //--- ticks
 1 t=1
@@ -143,4 +144,47 @@ hw.module @halt(%t: i1) -> (i4, i4, i4) {
   %so = vesk.prb %s : i4
   %co = vesk.prb %c : i4
   hw.output %so, %r, %co : i4, i4, i4
+}
+
+//--- xs
+10 x_in=1
+20 x_in=2
+30 x_in=2
+40 x_in=3
+
+//--- carried.mlir
+// The wait observes a probed value that a loop carried round by passing the
+// argument to itself, the form mem2reg gives a probe in a loop header: it
+// still wakes whenever x changes (10, 20, 40), not only when the loop's
+// entry edge was the last one taken.
+// CARRIED:      10 out0=0x1
+// CARRIED-NEXT: 20 out0=0x2
+// CARRIED-NEXT: 30 out0=0x2
+// CARRIED-NEXT: 40 out0=0x3
+hw.module @carried(%x_in: i8) -> (i4) {
+  %c0 = hw.constant 0 : i8
+  %z4 = hw.constant 0 : i4
+  %one = hw.constant 1 : i4
+  %false = hw.constant false
+  %true = hw.constant true
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %x = vesk.sig name "x" %c0 : i8
+  %n = vesk.sig name "n" %z4 : i4
+  vesk.drv %x, %x_in after %eps : i8
+  vesk.process {
+    %x0 = vesk.prb %x : i8
+    cf.br ^loop(%x0, %false : i8, i1)
+  ^loop(%xv: i8, %again: i1):
+    cf.cond_br %again, ^park, ^loop(%xv, %true : i8, i1)
+  ^park:
+    vesk.wait (%xv : i8), ^wake
+  ^wake:
+    %v = vesk.prb %n : i4
+    %next = comb.add %v, %one : i4
+    vesk.drv %n, %next after %eps : i4
+    %x1 = vesk.prb %x : i8
+    cf.br ^loop(%x1, %false : i8, i1)
+  }
+  %out = vesk.prb %n : i4
+  hw.output %out : i4
 }
