@@ -133,11 +133,12 @@ OpFoldResult ShrUOp::fold(FoldAdaptor adaptor) {
 
 OpFoldResult MuxOp::fold(FoldAdaptor adaptor) {
   if (auto cond = getIntAttr(adaptor.getCond()))
-    return foldTo(*this, cond.getValue().isOne() ? getTrueValue()
-                                                 : getFalseValue());
+    return foldTo(*this,
+                  cond.getValue().isOne() ? getTrueValue() : getFalseValue());
   if (getTrueValue() == getFalseValue())
     return foldTo(*this, getTrueValue());
-  if (adaptor.getTrueValue() && adaptor.getTrueValue() == adaptor.getFalseValue())
+  if (adaptor.getTrueValue() &&
+      adaptor.getTrueValue() == adaptor.getFalseValue())
     return adaptor.getTrueValue();
   return {};
 }
@@ -170,8 +171,8 @@ OpFoldResult ExtractOp::fold(FoldAdaptor adaptor) {
   return {};
 }
 
-static bool evaluate(ICmpPredicate predicate, const APInt &lhs,
-                     const APInt &rhs) {
+bool korvel::comb::applyICmpPredicate(ICmpPredicate predicate, const APInt &lhs,
+                                      const APInt &rhs) {
   switch (predicate) {
   case ICmpPredicate::eq:
     return lhs == rhs;
@@ -204,7 +205,7 @@ OpFoldResult ICmpOp::fold(FoldAdaptor adaptor) {
   if (!lhs || !rhs)
     return {};
   return IntegerAttr::get(
-      i1, evaluate(getPredicate(), lhs.getValue(), rhs.getValue()));
+      i1, applyICmpPredicate(getPredicate(), lhs.getValue(), rhs.getValue()));
 }
 
 #define GET_OP_CLASSES

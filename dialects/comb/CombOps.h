@@ -39,6 +39,10 @@ mlir::Value createDynamicInject(mlir::OpBuilder &builder, mlir::Location loc,
                                 mlir::Value value, mlir::Value lowBit,
                                 mlir::Value newBits, bool twoState = false);
 
+/// What `comb.icmp` with `predicate` gives for two constant operands.
+bool applyICmpPredicate(ICmpPredicate predicate, const llvm::APInt &lhs,
+                        const llvm::APInt &rhs);
+
 } // namespace comb
 } // namespace korvel
 

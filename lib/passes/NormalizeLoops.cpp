@@ -18,16 +18,16 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "passes/Passes.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
-#include "support/ProceduralRegion.h"
-#include "support/UnusedOpPruner.h"
-#include "vesk/VESKOps.h"
 #include "mlir/Analysis/CFGLoopInfo.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
 #include "mlir/IR/Dominance.h"
 #include "mlir/IR/Matchers.h"
+#include "passes/Passes.h"
+#include "support/ProceduralRegion.h"
+#include "support/UnusedOpPruner.h"
+#include "vesk/VESKOps.h"
 #include "llvm/ADT/STLExtras.h"
 #include <optional>
 
@@ -74,33 +74,6 @@ static IntegerAttr getConstantInt(Value value) {
   if (!value || !matchPattern(value, m_Constant(&attr)))
     return {};
   return attr;
-}
-
-static bool evaluate(ICmpPredicate predicate, const APInt &lhs,
-                     const APInt &rhs) {
-  switch (predicate) {
-  case ICmpPredicate::eq:
-    return lhs == rhs;
-  case ICmpPredicate::ne:
-    return lhs != rhs;
-  case ICmpPredicate::slt:
-    return lhs.slt(rhs);
-  case ICmpPredicate::sle:
-    return lhs.sle(rhs);
-  case ICmpPredicate::sgt:
-    return lhs.sgt(rhs);
-  case ICmpPredicate::sge:
-    return lhs.sge(rhs);
-  case ICmpPredicate::ult:
-    return lhs.ult(rhs);
-  case ICmpPredicate::ule:
-    return lhs.ule(rhs);
-  case ICmpPredicate::ugt:
-    return lhs.ugt(rhs);
-  case ICmpPredicate::uge:
-    return lhs.uge(rhs);
-  }
-  llvm_unreachable("unknown predicate");
 }
 
 static bool isSigned(ICmpPredicate predicate) {
@@ -164,7 +137,7 @@ static std::optional<uint64_t> getTripCount(const CountedLoop &loop) {
   if (loop.testsNextValue && !advance())
     return std::nullopt;
   for (uint64_t trips = 0; trips <= kMaxTripCount; ++trips) {
-    if (!evaluate(loop.predicate, value, loop.bound))
+    if (!comb::applyICmpPredicate(loop.predicate, value, loop.bound))
       return trips;
     if (!advance())
       return std::nullopt;
@@ -240,8 +213,9 @@ matchLoop(CFGLoop *cfgLoop, CFGLoopInfo &loopInfo, DominanceInfo &domInfo) {
   if (!boundAttr)
     return std::nullopt;
   loop.bound = boundAttr.getValue();
-  loop.predicate =
-      loop.exitOnFalse ? predicate : comb::ICmpOp::getNegatedPredicate(predicate);
+  loop.predicate = loop.exitOnFalse
+                       ? predicate
+                       : comb::ICmpOp::getNegatedPredicate(predicate);
 
   // The variable is the header argument tested directly, or the one whose
   // next value is tested.
@@ -373,8 +347,10 @@ static void normalize(const CountedLoop &loop, uint64_t tripCount) {
     builder.setInsertionPoint(branch);
     Value passed;
     if (branch->getBlock() == latch) {
-      Value one = hw::ConstantOp::create(builder, loc, APInt(type.getWidth(), 1));
-      passed = comb::AddOp::create(builder, loc, type, ValueRange{counter, one});
+      Value one =
+          hw::ConstantOp::create(builder, loc, APInt(type.getWidth(), 1));
+      passed =
+          comb::AddOp::create(builder, loc, type, ValueRange{counter, one});
     } else {
       passed = hw::ConstantOp::create(builder, loc, APInt(type.getWidth(), 0));
     }
@@ -386,10 +362,10 @@ static void normalize(const CountedLoop &loop, uint64_t tripCount) {
   builder.setInsertionPoint(branch);
   Value bound =
       hw::ConstantOp::create(builder, loc, APInt(type.getWidth(), tripCount));
-  Value test = comb::ICmpOp::create(
-      builder, oldCmp.getLoc(),
-      loop.exitOnFalse ? ICmpPredicate::ult : ICmpPredicate::uge, counter,
-      bound);
+  Value test = comb::ICmpOp::create(builder, oldCmp.getLoc(),
+                                    loop.exitOnFalse ? ICmpPredicate::ult
+                                                     : ICmpPredicate::uge,
+                                    counter, bound);
   branch.getConditionMutable().assign(test);
   UnusedOpPruner pruner;
   pruner.markForPruning(oldCmp.getOperation());

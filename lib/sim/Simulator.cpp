@@ -561,62 +561,6 @@ LogicalResult sim::checkSimulatable(hw::HWModuleOp module) {
 
 static APInt boolBits(bool b) { return APInt(1, b ? 1 : 0); }
 
-static bool evalPredicate(comb::ICmpPredicate p, const APInt &a,
-                          const APInt &b) {
-  using P = comb::ICmpPredicate;
-  switch (p) {
-  case P::eq:
-    return a == b;
-  case P::ne:
-    return a != b;
-  case P::slt:
-    return a.slt(b);
-  case P::sle:
-    return a.sle(b);
-  case P::sgt:
-    return a.sgt(b);
-  case P::sge:
-    return a.sge(b);
-  case P::ult:
-    return a.ult(b);
-  case P::ule:
-    return a.ule(b);
-  case P::ugt:
-    return a.ugt(b);
-  case P::uge:
-    return a.uge(b);
-  }
-  return false;
-}
-
-static bool evalArithPredicate(arith::CmpIPredicate p, const APInt &a,
-                               const APInt &b) {
-  using P = arith::CmpIPredicate;
-  switch (p) {
-  case P::eq:
-    return a == b;
-  case P::ne:
-    return a != b;
-  case P::slt:
-    return a.slt(b);
-  case P::sle:
-    return a.sle(b);
-  case P::sgt:
-    return a.sgt(b);
-  case P::sge:
-    return a.sge(b);
-  case P::ult:
-    return a.ult(b);
-  case P::ule:
-    return a.ule(b);
-  case P::ugt:
-    return a.ugt(b);
-  case P::uge:
-    return a.uge(b);
-  }
-  return false;
-}
-
 static APInt shiftLeft(const APInt &v, const APInt &amount) {
   if (amount.uge(v.getBitWidth()))
     return APInt::getZero(v.getBitWidth());
@@ -704,7 +648,8 @@ FailureOr<SmallVector<Val>> SimulationImpl::compute(Operation *op,
         return one(extractBits(bits(0), e.getLowBit(), resultWidth()));
       })
       .Case([&](comb::ICmpOp c) {
-        return one(boolBits(evalPredicate(c.getPredicate(), bits(0), bits(1))));
+        return one(boolBits(
+            comb::applyICmpPredicate(c.getPredicate(), bits(0), bits(1))));
       })
       .Case([&](hw::ArrayGetOp g) {
         auto type = cast<hw::ArrayType>(stripAlias(g.getInput().getType()));
@@ -822,8 +767,8 @@ FailureOr<SmallVector<Val>> SimulationImpl::compute(Operation *op,
         return one(shiftRight(bits(0), bits(1), true));
       })
       .Case([&](arith::CmpIOp c) {
-        return one(
-            boolBits(evalArithPredicate(c.getPredicate(), bits(0), bits(1))));
+        return one(boolBits(
+            arith::applyCmpPredicate(c.getPredicate(), bits(0), bits(1))));
       })
       .Case([&](arith::SelectOp) {
         return SmallVector<Val>{bits(0).getBoolValue() ? ops[1] : ops[2]};
@@ -997,8 +942,7 @@ FailureOr<SmallVector<Val>> SimulationImpl::callFunction(func::CallOp call,
     return call.emitError("call of '")
            << call.getCallee() << "' has no body to simulate";
   Env env;
-  Frame inner{&env, frame.steps, frame.inProcess, frame.reads,
-              frame.blocking};
+  Frame inner{&env, frame.steps, frame.inProcess, frame.reads, frame.blocking};
   auto results = runRegion(callee.getBody(), args, inner);
   frame.steps = inner.steps;
   return results;
@@ -1689,8 +1633,8 @@ LogicalResult SimulationImpl::initialize() {
         return op.emitError("a process without a body cannot run");
       p.resumeBlock = &proc.getBody().front();
       processes.push_back(std::move(p));
-    } else if (isa<vesk::CombinationalOp, scf::IfOp, scf::ForOp,
-                   scf::WhileOp, func::CallOp>(op)) {
+    } else if (isa<vesk::CombinationalOp, scf::IfOp, scf::ForOp, scf::WhileOp,
+                   func::CallOp>(op)) {
       // A call may drive too, through a reference it is given.
       bool drives = false;
       op.walk([&](Operation *inner) {
