@@ -55,6 +55,7 @@ void korvel::buildVeskToStructuralPipeline(OpPassManager &pm) {
   mod.addPass(vesk::createHoistSignalsPass());
   mod.addPass(vesk::createSimplifyProceduralRegions());
   mod.addPass(vesk::createDeseqPass());
+  mod.addPass(vesk::createInferStateMachinesPass());
   mod.addPass(vesk::createRegisterPresetsPass());
   mod.addPass(vesk::createLowerProcessesPass());
   mod.addPass(vesk::createUnrollLoopsPass());

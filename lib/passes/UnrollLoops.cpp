@@ -8,6 +8,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "passes/Passes.h"
+#include "support/UnrollLoops.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
 #include "support/UnusedOpPruner.h"
@@ -526,14 +527,13 @@ namespace {
 struct UnrollLoopsPass
     : public vesk::impl::UnrollLoopsPassBase<UnrollLoopsPass> {
   void runOnOperation() override;
-  void runOnOperation(CombinationalOp op);
 };
 } // namespace
 
-void UnrollLoopsPass::runOnOperation(CombinationalOp op) {
+bool korvel::vesk::unrollCountedLoops(CombinationalOp op) {
   Region &body = op.getBody();
   if (body.empty() || body.hasOneBlock() || !hasCycle(body))
-    return;
+    return true;
 
   DominanceInfo domInfo(op);
   CFGLoopInfo loopInfo(domInfo.getDomTree(&body));
@@ -542,17 +542,18 @@ void UnrollLoopsPass::runOnOperation(CombinationalOp op) {
     if (std::optional<Loop> loop = matchLoop(cfgLoop, domInfo))
       loops.push_back(std::move(*loop));
   if (loops.empty())
-    return;
+    return false;
 
   // Inner loops come after their enclosing loops in preorder; unrolling them
   // first lets each copy of an enclosing loop take the unrolled body along.
   LoopUnroller unroller(body, loopInfo);
   for (const Loop &loop : llvm::reverse(loops))
     unroller.unroll(loop);
+  return !hasCycle(body);
 }
 
 void UnrollLoopsPass::runOnOperation() {
   for (Block &block : getOperation().getBody())
     for (auto op : llvm::make_early_inc_range(block.getOps<CombinationalOp>()))
-      runOnOperation(op);
+      (void)unrollCountedLoops(op);
 }
