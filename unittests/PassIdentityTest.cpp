@@ -59,6 +59,11 @@ const Identity identities[] = {
      "vesk-register-presets",
      "Start registers at the constant initial value of the signal they drive",
      1, "hw.module"},
+    {vesk::createInferStateMachinesPass, "InferStateMachinesPass",
+     "vesk-infer-state-machines",
+     "Convert processes that wait on one clock at several places to state "
+     "machines",
+     1, "hw.module"},
     // The pipeline's own steps.
     {vesk::createLowerSCFWherePresent, "LowerSCFWherePresent",
      "korvel-lower-scf-where-present",
@@ -124,6 +129,7 @@ TEST(PassIdentity, DependentDialectsInOrder) {
       {vesk::createUnrollLoopsPass, {}},
       {vesk::createWrapProceduralOpsPass, {"vesk"}},
       {vesk::createRegisterPresetsPass, {}},
+      {vesk::createInferStateMachinesPass, {"cf", "comb", "hw", "seq"}},
       {vesk::createLowerSCFWherePresent, {"cf"}},
       {vesk::createSimplifyProceduralRegions, {}},
       {vesk::createCleanup, {}},

@@ -895,10 +895,26 @@ CombinationalOp StateMachine::buildTransitions() {
 /// it does not look at a trigger's past value that its case leaves open; and
 /// the loops it took along are counted loops, which are unrolled here.
 bool StateMachine::isValid(CombinationalOp transitions) {
+  // A test of the open past value that folded away may leave its first
+  // steps behind, dead. Only the copy is swept: what it uses from outside
+  // is not its to erase.
+  Region &body = transitions.getBody();
+  llvm::SmallSetVector<Operation *, 8> dead;
+  for (Value past : openPast)
+    if (past)
+      dead.insert(past.user_begin(), past.user_end());
+  while (!dead.empty()) {
+    Operation *op = dead.pop_back_val();
+    if (!body.isAncestor(op->getParentRegion()) || !isOpTriviallyDead(op))
+      continue;
+    for (Value operand : op->getOperands())
+      if (Operation *def = operand.getDefiningOp())
+        dead.insert(def);
+    op->erase();
+  }
   for (Value past : openPast)
     if (past && !past.use_empty())
       return false;
-  Region &body = transitions.getBody();
   DominanceInfo dominance(transitions);
   WalkResult result = body.walk([&](Operation *op) {
     for (Value operand : op->getOperands()) {

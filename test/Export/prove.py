@@ -37,6 +37,13 @@ MUTANTS = [
     ("struct_register", "assign st = {valid, data};",
      "assign st = {data, valid};", "the field order"),
     ("shift_register", "sr[1] <= sr[0];", "sr[1] <= d;", "one stage"),
+    ("three_steps", "q <= x + b;", "q <= a + b;", "a value kept across waits"),
+    ("wait_start", "state <= start ? LOAD : IDLE;", "state <= IDLE;",
+     "a transition"),
+    ("counted_wait", "if (count == 2'd2)", "if (count == 2'd1)",
+     "the trip count"),
+    ("reset_steps", "step <= 1'b0;\n      q", "step <= 1'b1;\n      q",
+     "the state the reset leads to"),
 ]
 
 # Yosys warnings that say nothing about a difference: a register whose async

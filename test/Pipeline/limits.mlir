@@ -2,8 +2,9 @@
 // succeeds; only recursion is an error.
 // RUN: korvel-opt %s --vesk-to-structural --split-input-file --verify-diagnostics | FileCheck %s
 
-// A process with two waits (two clock cycles per pass through its code) is
-// not a register and not combinational logic: it stays a process.
+// A process with two waits and no edge test acts on every change of the
+// clock: it is not a state machine, a register or combinational logic, and
+// stays a process.
 // CHECK-LABEL: hw.module @two_waits
 // CHECK: vesk.process
 // CHECK-COUNT-2: vesk.wait
