@@ -318,6 +318,119 @@ def generate(units, layout, seed):
     return ir, v
 
 
+# Shapes: adversarial structures whose cost must stay linear in their size.
+# Each takes a size n and returns Korvel IR.
+
+def _module(name, body, args="%c: i1, %a: i8", out="i8"):
+    return f"hw.module @{name}({args}) -> ({out}) {{\n{body}}}\n"
+
+
+def shape_nested_ifs(n):
+    """n nested ifs (cf form), each join passing a value up."""
+    lines = ["  %r = vesk.combinational -> i8 {",
+             "    %k0 = hw.constant 1 : i8",
+             "    %x0 = comb.add %a, %k0 : i8",
+             "    cf.cond_br %c, ^t1, ^j1(%x0 : i8)"]
+    for k in range(1, n + 1):
+        lines += [f"  ^t{k}:", f"    %k{k} = hw.constant {(k * 3 + 1) % 128} : i8",
+                  f"    %x{k} = comb.add %x{k - 1}, %k{k} : i8",
+                  f"    cf.cond_br %c, ^t{k + 1}, ^j{k + 1}(%x{k} : i8)" if k < n
+                  else f"    cf.br ^j{k}(%x{k} : i8)"]
+    for k in range(n, 0, -1):
+        lines += [f"  ^j{k}(%v{k}: i8):", f"    %y{k} = comb.xor %v{k}, %k{k - 1} : i8",
+                  f"    cf.br ^j{k - 1}(%y{k} : i8)" if k > 1 else f"    vesk.yield %y{k} : i8"]
+    lines += ["  }", "  hw.output %r : i8"]
+    return _module("nested_ifs", "\n".join(lines) + "\n")
+
+
+def shape_else_if(n):
+    """An if / else-if chain of n arms, each else holding the next if."""
+    lines = ["  %r = vesk.combinational -> i8 {", "    cf.br ^e0"]
+    for k in range(n):
+        nxt = f"^e{k + 1}" if k < n - 1 else "^last"
+        lines += [f"  ^e{k}:", f"    %s{k} = hw.constant {k % 256} : i8",
+                  f"    %q{k} = comb.icmp eq %a, %s{k} : i8",
+                  f"    cf.cond_br %q{k}, ^t{k}, {nxt}",
+                  f"  ^t{k}:", f"    %x{k} = comb.xor %a, %s{k} : i8",
+                  f"    cf.br ^j{k}(%x{k} : i8)"]
+    lines += ["  ^last:", f"    cf.br ^j{n - 1}(%a : i8)"]
+    for k in range(n - 1, -1, -1):
+        lines += [f"  ^j{k}(%v{k}: i8):",
+                  f"    cf.br ^j{k - 1}(%v{k} : i8)" if k else "    vesk.yield %v0 : i8"]
+    lines += ["  }", "  hw.output %r : i8"]
+    return _module("else_if", "\n".join(lines) + "\n")
+
+
+def _nested_loops(i, trips, width):
+    return f"""  %r{i} = vesk.combinational -> i8 {{
+    %z = hw.constant 0 : i{width}
+    %n = hw.constant {trips} : i{width}
+    %one = hw.constant 1 : i{width}
+    cf.br ^outer(%z, %a : i{width}, i8)
+  ^outer(%i: i{width}, %acc: i8):
+    %ci = comb.icmp ult %i, %n : i{width}
+    cf.cond_br %ci, ^pre, ^exit
+  ^pre:
+    cf.br ^inner(%z, %acc : i{width}, i8)
+  ^inner(%j: i{width}, %acc_in: i8):
+    %cj = comb.icmp ult %j, %n : i{width}
+    cf.cond_br %cj, ^body, ^latch
+  ^body:
+    %ij = comb.xor %i, %j : i{width}
+    %lo = comb.extract %ij from 0 : (i{width}) -> i4
+    %w = comb.concat %lo, %lo : i4, i4
+    %acc2 = comb.add %acc_in, %w : i8
+    %jn = comb.add %j, %one : i{width}
+    cf.br ^inner(%jn, %acc2 : i{width}, i8)
+  ^latch:
+    %in = comb.add %i, %one : i{width}
+    cf.br ^outer(%in, %acc_in : i{width}, i8)
+  ^exit:
+    vesk.yield %acc : i8
+  }}
+"""
+
+
+def shape_nested_loops(n):
+    """n regions of two nested 4-iteration loops: unrolled."""
+    body = "".join(_nested_loops(i, 4, 4) for i in range(n))
+    outs = ", ".join(f"%r{i}" for i in range(n))
+    return _module("nested_loops", body + f"  hw.output {outs} : {', '.join(['i8'] * n)}\n",
+                   out=", ".join(["i8"] * n))
+
+
+def shape_loops_over_bound(n):
+    """n regions of two nested 1023-iteration loops: over the bound, kept."""
+    body = "".join(_nested_loops(i, 1023, 11) for i in range(n))
+    outs = ", ".join(f"%r{i}" for i in range(n))
+    return _module("loops_over_bound", body + f"  hw.output {outs} : {', '.join(['i8'] * n)}\n",
+                   out=", ".join(["i8"] * n))
+
+
+def shape_nested_scf_if(n):
+    """n nested scf.if operations in one combinational region."""
+    lines = ["  %r = vesk.combinational -> i8 {"]
+    lines += [f"    %v{i} = scf.if %c -> i8 {{" for i in range(n)]
+    lines += ["    %x = comb.add %a, %a : i8", "    scf.yield %x : i8"]
+    for i in range(n - 1, -1, -1):
+        lines += ["    } else {", "    scf.yield %a : i8", "    }",
+                  f"    %w{i} = comb.xor %v{i}, %a : i8",
+                  f"    scf.yield %w{i} : i8" if i else "    vesk.yield %w0 : i8"]
+    lines += ["  }", "  hw.output %r : i8"]
+    return _module("nested_scf_if", "\n".join(lines) + "\n")
+
+
+# name -> (generator, size N, what runs on it)
+SHAPES = {
+    "nested ifs": (shape_nested_ifs, 1000, ["--vesk-remove-control-flow"]),
+    "else-if chain": (shape_else_if, 1000, ["--vesk-remove-control-flow"]),
+    "nested loops, unrolled": (shape_nested_loops, 200, ["--vesk-unroll-loops"]),
+    "nested loops, over the bound": (shape_loops_over_bound, 1000, ["--vesk-unroll-loops"]),
+    # The parser recurses once per level, so 16N stays at a depth it takes.
+    "nested scf.if, pipeline": (shape_nested_scf_if, 125, ["--vesk-to-structural"]),
+}
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__,
                                  formatter_class=argparse.RawDescriptionHelpFormatter)

@@ -23,10 +23,17 @@ many threads those timers cost a visible share of a short run.
 `proc` is the wall time of `read_verilog; proc` less that of `read_verilog`,
 each the best of R after a warm-up run (once for runs of several seconds).
 
+With --shapes, the benchmark runs instead on adversarial shapes (gen.SHAPES:
+nested ifs, if/else-if chains, nested loops under and over the unrolling
+bound, deeply nested scf.if through the pipeline) at N, 4N and 16N, and
+reports output operations and pass time per input operation; both must stay
+within 1.3x from N to 16N.
+
 Every figure is a ratio measured in the same run; nothing is compared with a
 fixed number of seconds. The last section checks the targets.
 
   bench/run.py [--units N] [--korvel-opt PATH] [--no-yosys] [--repeat R]
+  bench/run.py --shapes [--korvel-opt PATH] [--repeat R]
 """
 import argparse
 import os
@@ -138,6 +145,50 @@ def best(fn, repeat):
     return min(results, key=lambda r: r[0])
 
 
+SHAPE_SCALES = [1, 4, 16]
+
+
+def run_shapes(opt, repeat, workdir):
+    """The shapes section: per shape and size, input and output operations
+    and the pass manager's time (one thread), per input operation."""
+    print(f"# Korvel shapes (best of {repeat})\n")
+    print("| shape | size | input ops | output ops per input op | "
+          "pass time per input op (ns) | pass time / parse time |")
+    print("|---|---|---|---|---|---|")
+    checks = []
+    for name, (generate, base, args) in gen.SHAPES.items():
+        rows = []
+        for scale in SHAPE_SCALES:
+            size = base * scale
+            path = os.path.join(workdir, "shape.mlir")
+            out = os.path.join(workdir, "shape.out.mlir")
+            with open(path, "w") as f:
+                f.write(generate(size))
+            cmd = [opt, path] + args + ["--verify-each=0", "--mlir-disable-threading",
+                                        "--korvel-pass-time", "-o", out]
+            run(cmd)
+            passes, _ = best(lambda: timed_passes(run(cmd)), repeat)
+            # Parsing the same file, in the same run: a machine that slows
+            # down on large inputs slows the parser down as much.
+            parse_cmd = [opt, path, "--mlir-disable-threading", "--mlir-timing",
+                         "--mlir-timing-display=list", "-o", os.devnull]
+            parse = min(parse_timing(run(parse_cmd)[1])["Parser"]
+                        for _ in range(repeat))
+            ops = count_ops(path)
+            rows.append((size, ops, count_ops(out) / ops, passes / ops * 1e9,
+                         passes / parse))
+            print(f"  measured {name} at {size}", file=sys.stderr)
+        for size, ops, grow, t, vs_parse in rows:
+            print(f"| {name} | {size} | {ops} | {grow:.2f} | {t:.1f} | {vs_parse:.2f} |")
+        checks.append((f"{name}: output per op, 16N/N", rows[-1][2] / rows[0][2]))
+        checks.append((f"{name}: time per op, 16N/N", rows[-1][3] / rows[0][3]))
+    print()
+    print("| target (16N/N within 1.3x) | ratio | met |")
+    print("|---|---|---|")
+    for label, value in checks:
+        print(f"| {label} | {value:.2f} | {'yes' if value <= 1.3 else 'no'} |")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__,
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -147,8 +198,15 @@ def main():
     ap.add_argument("--no-yosys", action="store_true")
     ap.add_argument("--repeat", type=int, default=3)
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--shapes", action="store_true",
+                    help="run the adversarial shapes instead of the designs")
     args = ap.parse_args()
     opt = os.path.abspath(args.korvel_opt)
+    if args.shapes:
+        workdir = tempfile.mkdtemp(prefix="korvel-shapes-")
+        run_shapes(opt, args.repeat, workdir)
+        shutil.rmtree(workdir, ignore_errors=True)
+        return
     yosys = None if args.no_yosys else shutil.which("yosys")
     workdir = tempfile.mkdtemp(prefix="korvel-bench-")
 

@@ -251,7 +251,8 @@ class Region:
                 return self.define("i8", f'hw.union_extract {self.pick(UNION)}["b"] : {UNION}')
             if k == 9 and ty == "i1":
                 return self.define("i1", f'hw.struct_extract {self.pick(STRUCT)}["a"] : {STRUCT}')
-            if k == 9 and ty == "i4" and r.random() < 0.5:
+            if k == 9 and ty == "i4" and r.random() < 0.5 and (
+                    not self.g.front_end or self.kind == "module"):
                 return self.define(ty, f"vesk.delay {self.pick(ty)} by {self.g.time_attr()} : {ty}")
             return self.define(ty, f"comb.xor {self.pick(ty)}, {self.pick(ty)} : {ty}")
         k = r.randrange(4)
@@ -373,7 +374,10 @@ class Region:
             ys = [self.pick(t) for t in self.results]
             parts.append(f"yield ({', '.join(ys)} : {', '.join(self.results)}), ")
         if r.random() < 0.2:
-            parts.append(f"delay {self.time()}, ")
+            # A wait on a delta or epsilon alone loops in zero time, which
+            # no front end writes.
+            delay = self.g.times[2] if self.g.front_end else self.time()
+            parts.append(f"delay {delay}, ")
         if r.random() < 0.85:
             cands = [(n, t) for n, t in self.scope if not t.startswith("!")]
             obs = r.sample(cands, min(len(cands), r.randrange(1, 4))) if cands else []
@@ -517,9 +521,12 @@ class Region:
 
 
 class Generator:
-    def __init__(self, seed, past_end=0.0):
+    def __init__(self, seed, past_end=0.0, front_end=False):
         self.rng = random.Random(seed)
         self.past_end = past_end
+        # Only what a front end writes, with outputs that show the state:
+        # for the differential campaign (diff.py).
+        self.front_end = front_end
         self.n = 0
         self.nb = 0
         self.consts = set()
@@ -642,7 +649,11 @@ class Generator:
         sigs = []
         for i in range(r.randrange(2, 8)):
             t = r.choice(SIGNAL_TYPES)
-            init = top.pick(t, fresh=0.7) if t != "f32" else top.const("f32")
+            if t == "f32" or (self.front_end and r.random() < 0.85):
+                # Front ends give signals constant initial values.
+                init = top.const(t)
+            else:
+                init = top.pick(t, fresh=0.7)
             s = top.define(f"!vesk.ref<{t}>", f'vesk.sig name "s{i}" {init} : {t}'
                            if r.random() < 0.7 else f"vesk.sig {init} : {t}")
             sigs.append((s, t))
@@ -675,6 +686,12 @@ class Generator:
         for _ in range(r.randrange(0, 3)):
             t = r.choice(INT_TYPES + [STRUCT])
             outs.append((top.pick(t, fresh=0.05), t))
+        if self.front_end:
+            # Every signal the design keeps is an output, as it would be in
+            # a testbench that watches them.
+            for s, t in top.signals:
+                if t != "f32":
+                    outs.append((top.define(t, f"vesk.prb {s} : {t}"), t))
         for _ in range(r.randrange(0, 2)):
             top.probe()
         body = "\n".join("  " + line for op in top.cur.ops for line in op.split("\n"))
@@ -927,7 +944,8 @@ class Generator:
             reg.stmts(r.randrange(1, 4), 1)
             reg.kind = "process"
             y = f"yield ({', '.join(reg.pick(t) for t in res)} : {', '.join(res)}), " if res else ""
-            reg.cur.term = f"vesk.wait {y}delay {r.choice(self.times)}, {loop.name}"
+            period = self.times[2] if self.front_end else r.choice(self.times)
+            reg.cur.term = f"vesk.wait {y}delay {period}, {loop.name}"
         self.emit_proc(top, res, self.proc(top, outer, res, body))
 
     def m_combinational(self, top, outer):
@@ -989,14 +1007,15 @@ class Generator:
         return "\n".join(fns + mods) + "\n"
 
 
-def generate(seed, count, start=0, recursive_every=10, past_end=0.0):
+def generate(seed, count, start=0, recursive_every=10, past_end=0.0, front_end=False):
     """Returns a list of (bucket, text) of modules start..start+count-1 of
     the campaign `seed`; module i depends only on (seed, i, past_end).
     `past_end` is the share of constant indices placed past the end of
-    what they index."""
+    what they index; `front_end` keeps to what front ends write and makes
+    every signal an output."""
     out = []
     for i in range(start, start + count):
-        g = Generator(seed * 1000003 + i, past_end)
+        g = Generator(seed * 1000003 + i, past_end, front_end)
         rec = recursive_every and g.rng.randrange(recursive_every) == 0
         out.append(("recursive" if rec else "valid", g.chunk(i, recursive=rec)))
     return out

@@ -4,11 +4,18 @@
 Removes runs of lines (halving the run length down to single lines) as long
 as the input still parses and verifies and the fault is still there: the
 command's stderr matches --match (a regular expression), or the command
-crashes or times out with --crash.
+crashes or times out with --crash, or, with --sim, the output of the
+command still simulates differently from its input (korvel-sim --compare
+exits 1).
 
   reduce.py --korvel-opt build/bin/korvel-opt --args '--vesk-sig2reg' \\
             --match 'reaches past the end' fuzz-out/verifier-sig2reg-s1-m7.mlir
+  reduce.py --korvel-opt build/bin/korvel-opt --args '--vesk-to-structural' \
+            --sim build/bin/korvel-sim --top m --sim-args '--random 1 --steps 200' \
+            diff-out/mismatch-pipeline-....mlir
 """
+import os
+import tempfile
 import argparse
 import re
 import shlex
@@ -26,6 +33,10 @@ def main():
     ap.add_argument("--valgrind", action="store_true",
                     help="the fault is a memory error that valgrind reports (for heap "
                          "corruption that crashes only now and then)")
+    ap.add_argument("--sim", help="korvel-sim: the fault is a simulation mismatch")
+    ap.add_argument("--top", help="the module --sim compares")
+    ap.add_argument("--sim-args", default="--random 1 --steps 200",
+                    help="the korvel-sim --compare arguments besides the files and --top")
     ap.add_argument("--timeout", type=float, default=20.0)
     ap.add_argument("--out", help="write the result here (default: stdout)")
     ap.add_argument("input")
@@ -47,10 +58,32 @@ def main():
         if a.valgrind:
             p = runs(text, args, a.timeout * 10, ["valgrind", "-q", "--undef-value-errors=no", "--error-exitcode=99"])
             return p is not None and p.returncode == 99
+        if a.sim:
+            return mismatches(text)
         p = runs(text, args, a.timeout)
         if p is None or p.returncode < 0 or b"Stack dump" in p.stderr:
             return a.crash
         return bool(a.match) and re.search(a.match, p.stderr.decode(errors="replace")) is not None
+
+    def mismatches(text):
+        with tempfile.TemporaryDirectory() as tmp:
+            src, dst = os.path.join(tmp, "in.mlir"), os.path.join(tmp, "out.mlir")
+            with open(src, "w") as f:
+                f.write(text)
+            try:
+                p = subprocess.run([a.korvel_opt] + args + [src, "-o", dst],
+                                   capture_output=True, timeout=a.timeout)
+                if p.returncode != 0:
+                    return False
+                cmd = [a.sim, "--compare", src, dst] + shlex.split(a.sim_args)
+                if a.top:
+                    cmd += ["--top", a.top]
+                p = subprocess.run(cmd, capture_output=True, timeout=a.timeout)
+            except subprocess.TimeoutExpired:
+                return False
+            # A candidate that drives one signal from several drivers has
+            # an order-dependent meaning: not the fault being reduced.
+            return p.returncode == 1 and b"more than one driver" not in p.stderr
 
     lines = [ln for ln in open(a.input).read().split("\n") if not ln.startswith("// ")]
     if not faulty("\n".join(lines)):

@@ -64,6 +64,11 @@ const Identity identities[] = {
      "Convert processes that wait on one clock at several places to state "
      "machines",
      1, "hw.module"},
+    {vesk::createInferLatchesPass, "InferLatchesPass", "vesk-infer-latches",
+     "Replace signals held while their enable is low by latches", 1,
+     "hw.module"},
+    {vesk::createExplainPass, "ExplainPass", "vesk-explain",
+     "Report what stays behavioural and why", 0, "hw.module"},
     // The pipeline's own steps.
     {vesk::createLowerSCFWherePresent, "LowerSCFWherePresent",
      "korvel-lower-scf-where-present",
@@ -130,6 +135,8 @@ TEST(PassIdentity, DependentDialectsInOrder) {
       {vesk::createWrapProceduralOpsPass, {"vesk"}},
       {vesk::createRegisterPresetsPass, {}},
       {vesk::createInferStateMachinesPass, {"cf", "comb", "hw", "seq"}},
+      {vesk::createInferLatchesPass, {"seq"}},
+      {vesk::createExplainPass, {}},
       {vesk::createLowerSCFWherePresent, {"cf"}},
       {vesk::createSimplifyProceduralRegions, {}},
       {vesk::createCleanup, {}},

@@ -23,6 +23,7 @@ TEST(Registration, AllPassesOnceAndAgain) {
         "vesk-unroll-loops", "vesk-remove-control-flow", "vesk-sig2reg",
         "vesk-combine-drives", "vesk-register-presets",
         "vesk-infer-state-machines",
+        "vesk-infer-latches", "vesk-explain",
         "korvel-lower-scf-where-present",
         "korvel-simplify-procedural-regions", "korvel-cleanup"})
     EXPECT_NE(PassInfo::lookup(argument), nullptr) << argument;

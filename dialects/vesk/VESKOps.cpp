@@ -12,27 +12,53 @@ using namespace korvel::vesk;
 // TimeAttr: #vesk.time<3ns, 1d, 0e>
 //===----------------------------------------------------------------------===//
 
-Attribute TimeAttr::parse(AsmParser &parser, Type) {
-  uint64_t time;
-  std::string unit;
-  unsigned delta, epsilon;
+/// Parses a field that counts up from zero. A minus sign is refused rather
+/// than wrapped to a huge count, and so is a value that does not fit.
+static ParseResult parseTimeField(AsmParser &parser, unsigned width,
+                                  StringRef what, uint64_t &value) {
   SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseLess() || parser.parseInteger(time) ||
-      parser.parseKeywordOrString(&unit) || parser.parseComma() ||
-      parser.parseInteger(delta) || parser.parseKeyword("d") ||
-      parser.parseComma() || parser.parseInteger(epsilon) ||
-      parser.parseKeyword("e") || parser.parseGreater())
+  APInt parsed;
+  if (parser.parseInteger(parsed))
+    return failure();
+  if (parsed.isNegative())
+    return parser.emitError(loc) << what << " must not be negative";
+  if (parsed.getActiveBits() > width)
+    return parser.emitError(loc)
+           << what << " does not fit in " << width << " bits";
+  value = parsed.getZExtValue();
+  return success();
+}
+
+Attribute TimeAttr::parse(AsmParser &parser, Type) {
+  uint64_t time, delta, epsilon;
+  if (parser.parseLess() || parseTimeField(parser, 64, "time", time))
     return {};
-  if (unit.empty()) {
-    parser.emitError(loc, "expected a time unit");
+  // The printer writes the unit bare, right after the number; anything else
+  // (a quoted string with spaces, say) would not read back.
+  SMLoc unitLoc = parser.getCurrentLocation();
+  StringRef unit;
+  if (failed(parser.parseOptionalKeyword(&unit))) {
+    std::string quoted;
+    if (succeeded(parser.parseOptionalString(&quoted)))
+      parser.emitError(unitLoc, "time unit must be a bare identifier");
+    else
+      parser.emitError(unitLoc, "expected a time unit");
     return {};
   }
+  if (parser.parseComma() || parseTimeField(parser, 32, "delta", delta) ||
+      parser.parseKeyword("d") || parser.parseComma() ||
+      parseTimeField(parser, 32, "epsilon", epsilon) ||
+      parser.parseKeyword("e") || parser.parseGreater())
+    return {};
   return TimeAttr::get(parser.getContext(), time, unit, delta, epsilon);
 }
 
 void TimeAttr::print(AsmPrinter &p) const {
-  p << '<' << getTime() << getTimeUnit().getValue() << ", " << getDelta()
-    << "d, " << getEpsilon() << "e>";
+  // A unit built through the API that is no bare identifier comes out quoted,
+  // so that the text is refused where it is read instead of misread.
+  p << '<' << getTime();
+  p.printKeywordOrString(getTimeUnit().getValue());
+  p << ", " << getDelta() << "d, " << getEpsilon() << "e>";
 }
 
 //===----------------------------------------------------------------------===//

@@ -9,6 +9,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "passes/Passes.h"
+#include "support/Refusals.h"
 #include "vesk/VESKTraits.h"
 
 #include "mlir/Dialect/Func/IR/FuncOps.h"
@@ -100,86 +101,182 @@ struct FunctionInliner : public InlinerInterface {
   }
 };
 
+/// Where the walk of one region stands, and what leaving the region must
+/// undo. The walks of the regions nested in the operation being visited sit
+/// above it on an explicit stack, so nesting costs no native stack.
+struct RegionWalk {
+  explicit RegionWalk(Region &region) {
+    if (region.empty())
+      return;
+    block = &region.front();
+    op = block->empty() ? nullptr : &block->front();
+    advanceToOp();
+  }
+
+  /// Moves on to the next block while the current one is used up. Blocks and
+  /// operations are re-read here, so those created by inlining are visited.
+  void advanceToOp() {
+    while (!op && block) {
+      block = block->getNextNode();
+      if (block && !block->empty())
+        op = &block->front();
+    }
+  }
+
+  void advance() {
+    op = op->getNextNode();
+    nextRegion = 0;
+    advanceToOp();
+  }
+
+  Block *block = nullptr;
+  /// The operation being visited; null when the region is done.
+  Operation *op = nullptr;
+  /// The next region of `op` to walk before `op` itself is handled.
+  unsigned nextRegion = 0;
+  /// The operation that followed each inlined call: reaching it means the
+  /// walk has left that copy behind. Null when the call ended its block.
+  SmallVector<std::pair<Operation *, func::FuncOp>> endMarkers;
+  SmallVector<func::CallOp> inlinedCalls;
+};
+
 struct InlineCallsPass
     : public vesk::impl::InlineCallsPassBase<InlineCallsPass> {
   void runOnOperation() override;
 
 private:
-  LogicalResult runOnRegion(Region &region, const SymbolTable &symbolTable,
-                            CallStack &callStack);
+  LogicalResult inlineCalls(Region &body, const SymbolTable &symbolTable);
+  LogicalResult inlineOneCall(func::CallOp call, const SymbolTable &symbolTable,
+                              FunctionInliner &inliner,
+                              const InlinerConfig &config, CallStack &callStack,
+                              RegionWalk &walk);
 };
 
 } // namespace
 
-/// Inlines every call in `region` and in the regions nested in it. The walk
-/// re-reads each successor after handling an operation, so the copy placed
-/// right after a call is walked next, with its function on the call stack.
-LogicalResult InlineCallsPass::runOnRegion(Region &region,
-                                           const SymbolTable &symbolTable,
-                                           CallStack &callStack) {
+/// Inlines `call` if its callee has a body, recording the copy in `walk`.
+LogicalResult InlineCallsPass::inlineOneCall(
+    func::CallOp call, const SymbolTable &symbolTable, FunctionInliner &inliner,
+    const InlinerConfig &config, CallStack &callStack, RegionWalk &walk) {
+  Operation *target =
+      symbolTable.lookup(call.getCalleeAttr().getRootReference());
+  auto func = dyn_cast_or_null<func::FuncOp>(target);
+  if (!func) {
+    InFlightDiagnostic diag = call.emitError(
+        "function call cannot be inlined: call target is not a regular "
+        "function");
+    if (target)
+      diag.attachNote(target->getLoc()) << "call target defined here";
+    return failure();
+  }
+  if (func.isExternal())
+    return success();
+
+  if (!callStack.insert(func))
+    return call.emitError("recursive function call cannot be inlined");
+  walk.endMarkers.push_back({call->getNextNode(), func});
+  if (failed(mlir::inlineCall(inliner, config.getCloneCallback(), call, func,
+                              &func.getBody(),
+                              /*shouldCloneInlinedRegion=*/true)))
+    return call.emitError("function call cannot be inlined");
+  walk.inlinedCalls.push_back(call);
+  ++numInlined;
+  return success();
+}
+
+/// Inlines every call in `body` and in the regions nested in it. The copy
+/// placed right after a call is walked next, with its function on the call
+/// stack, so calls in copies are inlined in turn and recursion is caught.
+LogicalResult InlineCallsPass::inlineCalls(Region &body,
+                                           const SymbolTable &symbolTable) {
   FunctionInliner inliner(&getContext());
   InlinerConfig config;
-  // The operation that followed each inlined call: reaching it means the
-  // walk has left that copy behind. Null when the call ended its block.
-  SmallVector<std::pair<Operation *, func::FuncOp>> endMarkers;
-  SmallVector<func::CallOp> inlinedCalls;
+  CallStack callStack;
+  SmallVector<RegionWalk> walks;
+  walks.emplace_back(body);
 
-  for (Block *block = region.empty() ? nullptr : &region.front(); block;
-       block = block->getNextNode()) {
-    for (Operation *op = block->empty() ? nullptr : &block->front(); op;
-         op = op->getNextNode()) {
-      while (!endMarkers.empty() && endMarkers.back().first == op) {
-        endMarkers.pop_back();
+  while (!walks.empty()) {
+    RegionWalk &walk = walks.back();
+    Operation *op = walk.op;
+    if (!op) {
+      // A copy that ended its block has no marker to reach; it is left
+      // behind with the region, and its function must not stay on the stack
+      // for the calls that follow elsewhere in the module.
+      for (size_t i = 0, e = walk.endMarkers.size(); i != e; ++i)
+        callStack.pop_back();
+      for (func::CallOp call : walk.inlinedCalls)
+        call.erase();
+      walks.pop_back();
+      continue;
+    }
+
+    if (walk.nextRegion == 0)
+      while (!walk.endMarkers.empty() && walk.endMarkers.back().first == op) {
+        walk.endMarkers.pop_back();
         callStack.pop_back();
       }
-
-      for (Region &nested : op->getRegions())
-        if (failed(runOnRegion(nested, symbolTable, callStack)))
-          return failure();
-
-      auto call = dyn_cast<func::CallOp>(op);
-      if (!call)
-        continue;
-
-      Operation *target =
-          symbolTable.lookup(call.getCalleeAttr().getRootReference());
-      auto func = dyn_cast_or_null<func::FuncOp>(target);
-      if (!func) {
-        InFlightDiagnostic diag = call.emitError(
-            "function call cannot be inlined: call target is not a regular "
-            "function");
-        if (target)
-          diag.attachNote(target->getLoc()) << "call target defined here";
-        return failure();
-      }
-      if (func.isExternal())
-        continue;
-
-      if (!callStack.insert(func)) {
-        call.emitError("recursive function call cannot be inlined");
-        return failure();
-      }
-      endMarkers.push_back({op->getNextNode(), func});
-      if (failed(inlineCall(inliner, config.getCloneCallback(), call, func,
-                            &func.getBody(),
-                            /*shouldCloneInlinedRegion=*/true))) {
-        call.emitError("function call cannot be inlined");
-        return failure();
-      }
-      inlinedCalls.push_back(call);
-      ++numInlined;
+    if (walk.nextRegion < op->getNumRegions()) {
+      // `walk` is not used past this point: the new walk may move it.
+      Region &nested = op->getRegion(walk.nextRegion++);
+      walks.emplace_back(nested);
+      continue;
     }
+
+    if (auto call = dyn_cast<func::CallOp>(op))
+      if (failed(inlineOneCall(call, symbolTable, inliner, config, callStack,
+                               walk)))
+        return failure();
+    walk.advance();
   }
-
-  // A copy that ended its block has no marker to reach; it is left behind
-  // with the region, and its function must not stay on the stack for the
-  // calls that follow elsewhere in the module.
-  for (size_t i = 0, e = endMarkers.size(); i != e; ++i)
-    callStack.pop_back();
-
-  for (func::CallOp call : inlinedCalls)
-    call.erase();
   return success();
+}
+
+/// Whether inlining `func` would meet `func` again: the call stack the pass
+/// keeps while it inlines copies, followed here through the callee bodies.
+static bool isRecursive(func::FuncOp func, const SymbolTable &symbolTable) {
+  SmallVector<func::FuncOp> worklist = {func};
+  llvm::SmallPtrSet<Operation *, 8> seen;
+  while (!worklist.empty()) {
+    func::FuncOp current = worklist.pop_back_val();
+    if (!seen.insert(current).second)
+      continue;
+    bool found = false;
+    current.walk([&](func::CallOp call) {
+      auto callee = dyn_cast_or_null<func::FuncOp>(
+          symbolTable.lookup(call.getCalleeAttr().getRootReference()));
+      if (!callee || callee.isExternal())
+        return WalkResult::advance();
+      if (callee == func) {
+        found = true;
+        return WalkResult::interrupt();
+      }
+      worklist.push_back(callee);
+      return WalkResult::advance();
+    });
+    if (found)
+      return true;
+  }
+  return false;
+}
+
+std::optional<std::string>
+korvel::vesk::getCallRefusal(func::CallOp call,
+                             const SymbolTable &symbolTable) {
+  StringRef name = call.getCalleeAttr().getRootReference().getValue();
+  Operation *target =
+      symbolTable.lookup(call.getCalleeAttr().getRootReference());
+  auto func = dyn_cast_or_null<func::FuncOp>(target);
+  if (!func)
+    return ("call target @" + name + " is not a regular function").str();
+  if (func.isExternal())
+    return ("callee @" + name + " has no body").str();
+  if (isRecursive(func, symbolTable))
+    return ("recursive call: @" + name + " calls itself").str();
+  if (!FunctionInliner(call.getContext())
+           .isLegalToInline(call, func, /*wouldBeCloned=*/true))
+    return std::string("the call stands outside procedural code, or its "
+                       "callee cannot be copied here");
+  return std::nullopt;
 }
 
 void InlineCallsPass::runOnOperation() {
@@ -188,13 +285,16 @@ void InlineCallsPass::runOnOperation() {
   // through a filtered range.
   SmallVector<hw::HWModuleOp> modules(getOperation().getOps<hw::HWModuleOp>());
 
-  // Diagnostics are tagged with the module's position and released in that
-  // order, so the output does not depend on the number of threads.
-  LogicalResult result = failableParallelForEach(
-      &getContext(), modules, [&](hw::HWModuleOp module) {
-        CallStack callStack;
-        return runOnRegion(module.getBody(), symbolTable, callStack);
-      });
-  if (failed(result))
+  // Every module is processed, also after one has failed, so which errors
+  // appear does not depend on how far the other threads got. Each module
+  // writes only its own slot. The loop tags each module's diagnostics with
+  // its position and releases them in that order once all are done; on one
+  // thread the modules run in that order anyway.
+  SmallVector<char> failedModules(modules.size(), false);
+  parallelFor(&getContext(), 0, modules.size(), [&](size_t index) {
+    failedModules[index] =
+        failed(inlineCalls(modules[index].getBody(), symbolTable));
+  });
+  if (llvm::is_contained(failedModules, true))
     signalPassFailure();
 }

@@ -17,6 +17,7 @@
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "passes/Passes.h"
 #include "support/Assert.h"
+#include "support/Refusals.h"
 #include "support/Terminator.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
@@ -109,59 +110,67 @@ static Condition orConditions(OpBuilder &builder, Condition lhs,
                                           rhs.getValue(), false);
 }
 
-/// `reach` and the branch condition `branch` (negated if `negate`), with the
-/// branch condition first in the `comb.and` when `branchFirst`. Nothing is
-/// built when the edge is never reached: its condition may be defined in a
-/// block that is about to be erased.
+/// The branch condition `branch` (negated if `negate`) and `reach`. Nothing
+/// is built when the edge is never reached: its condition may be defined in
+/// a block that is about to be erased.
 static Condition andEdgeCondition(OpBuilder &builder, Condition reach,
-                                  Condition branch, bool negate,
-                                  bool branchFirst) {
+                                  Condition branch, bool negate) {
   if (reach.isFalse())
     return Condition::getFalse();
   if (branch.isNull())
     return reach;
   if (negate)
     branch = branch.negate(builder);
-  return branchFirst ? andConditions(builder, branch, reach)
-                     : andConditions(builder, reach, branch);
+  return andConditions(builder, branch, reach);
 }
 
 namespace {
-using ConditionCache =
-    llvm::SmallDenseMap<std::pair<Block *, Block *>, Condition, 4>;
-
-/// The visited set of a walk over predecessors towards `dom`. Blocks whose
-/// reach condition from `dom` is known count as visited: all blocks between
-/// them and `dom` are known too, so the walk covers only new blocks and each
-/// (dominating block, block) pair is computed once.
-struct ReachWalkSet {
-  std::pair<std::nullptr_t, bool> insert(Block *block) {
-    if (cache.contains({dom, block}))
-      return {nullptr, false};
-    return {nullptr, visited.insert(block).second};
+/// Records the operations a builder inserts, so that those left unused can
+/// be erased again.
+struct CreatedOps : public OpBuilder::Listener {
+  void notifyOperationInserted(Operation *op,
+                               OpBuilder::InsertPoint previous) override {
+    ops.push_back(op);
   }
-
-  const ConditionCache &cache;
-  Block *dom;
-  SmallPtrSet<Block *, 8> visited = {};
+  SmallVector<Operation *> ops;
 };
 
 /// Flattens the body of one combinational region.
+///
+/// The multiplexers of a merge select on conditions relative to the merge's
+/// immediate dominator: where the merge is reached, so is its dominator, and
+/// exactly one edge into the merge is taken. Such a condition is the
+/// conjunction of the local conditions of the blocks on the dominator tree
+/// between the dominator and the predecessor, each local condition telling
+/// whether control that reached a block's immediate dominator goes on to
+/// the block. Local conditions are built once per block and shared, and a
+/// conjunction that would grow long gives way to the condition of reaching
+/// the predecessor from the entry, also built once per block, so the output
+/// grows linearly with the region however deeply its branches nest.
 class CFRemover {
 public:
   explicit CFRemover(Region &region) : region(region) {}
 
   void run();
 
+  /// Why the region cannot be flattened; none when it can.
+  std::optional<std::string> getRefusal();
+
 private:
-  bool sortAndCheck();
+  bool sortAndCheck(std::string *reason);
   void createSingleExit();
   void mergeBlock(Block *block, OpBuilder &builder);
   void addEdge(OpBuilder &builder, SmallVectorImpl<Value> &merged,
-               ValueRange values, Condition condition, bool negate, Block *dom,
-               Block *pred);
-  Condition getReachCondition(OpBuilder &builder, Block *dom, Block *target);
+               ValueRange values, Block *pred, Block *block, Block *dom);
+  Block *getIdom(Block *block);
+  void buildLocalCondition(OpBuilder &builder, Block *block);
+  Condition getEdgeCondition(OpBuilder &builder, Block *pred, Block *block,
+                             Block *dom);
+  Condition getRelativeCondition(OpBuilder &builder, Block *dom, Block *block);
+  Condition getPathCondition(OpBuilder &builder, Block *block);
   DominanceInfo &getDomInfo();
+  PostDominanceInfo &getPostDomInfo();
+  void eraseUnusedConditions();
   void finish();
 
   Region &region;
@@ -174,23 +183,40 @@ private:
   /// Built only when first needed, which is after the exit block exists, so
   /// no query sees a tree without it.
   std::optional<DominanceInfo> domInfo;
-  /// The condition under which control reaches a block from the block that
-  /// dominates the merge being built.
-  ConditionCache conditionCache;
+  std::optional<PostDominanceInfo> postDomInfo;
+  /// Whether control that reached a block's immediate dominator goes on to
+  /// the block; known for every block merged so far.
+  DenseMap<Block *, Condition> localConditions;
+  /// Whether control reaches a block from the entry.
+  DenseMap<Block *, Condition> pathConditions;
+  /// Whether control takes the edge (predecessor, block), relative to the
+  /// block's immediate dominator.
+  DenseMap<std::pair<Block *, Block *>, Condition> edgeConditions;
+  /// Conditions are built for every block, whether a merge needs them or
+  /// not; those nothing uses are erased at the end.
+  CreatedOps createdOps;
 };
 } // namespace
 
-bool CFRemover::sortAndCheck() {
+bool CFRemover::sortAndCheck(std::string *reason) {
+  auto refuse = [&](const Twine &why) {
+    if (reason)
+      *reason = why.str();
+    return false;
+  };
   SmallPtrSet<Block *, 16> visited;
   SmallPtrSet<Block *, 16> emitted;
   for (Block &block : region) {
     Operation *terminator = getTerminatorOrNull(block);
-    if (!terminator ||
-        !isa<cf::BranchOp, cf::CondBranchOp, YieldOp>(terminator))
-      return false;
+    if (!terminator)
+      return refuse("a block has no terminator");
+    if (!isa<cf::BranchOp, cf::CondBranchOp, YieldOp>(terminator))
+      return refuse("a block ends in '" + terminator->getName().getStringRef() +
+                    "'");
     for (Operation &op : block)
       if (!isMemoryEffectFree(&op))
-        return false;
+        return refuse("'" + op.getName().getStringRef() +
+                      "' inside it has side effects");
     if (auto yield = dyn_cast<YieldOp>(terminator))
       yields.push_back(yield);
 
@@ -199,7 +225,7 @@ bool CFRemover::sortAndCheck() {
     for (Block *sorted : llvm::inverse_post_order_ext(&block, visited)) {
       for (Block *pred : sorted->getPredecessors())
         if (!emitted.contains(pred))
-          return false;
+          return refuse("its control flow has a cycle");
       emitted.insert(sorted);
       sortedBlocks.push_back(sorted);
     }
@@ -231,47 +257,116 @@ void CFRemover::createSingleExit() {
   }
 }
 
-Condition CFRemover::getReachCondition(OpBuilder &builder, Block *dom,
-                                       Block *target) {
-  Condition cached = conditionCache.lookup({dom, target});
-  if (!cached.isNull())
-    return cached;
-  conditionCache.try_emplace({dom, dom}, Condition::getTrue());
+DominanceInfo &CFRemover::getDomInfo() {
+  if (!domInfo)
+    domInfo.emplace(region.getParentOp());
+  return *domInfo;
+}
 
-  ReachWalkSet walkSet{conditionCache, dom};
-  for (Block *block : llvm::inverse_post_order_ext(target, walkSet)) {
-    Condition reach = Condition::getFalse();
-    for (BlockOperand &use : block->getUses()) {
-      Operation *branch = use.getOwner();
-      Condition predReach = conditionCache.lookup({dom, branch->getBlock()});
-      auto condBranch = dyn_cast<cf::CondBranchOp>(branch);
-      Condition contribution;
-      if (!condBranch || condBranch.getTrueDest() == condBranch.getFalseDest())
-        contribution = predReach;
-      else
-        contribution =
-            andEdgeCondition(builder, predReach, condBranch.getCondition(),
-                             /*negate=*/condBranch.getFalseDest() == block,
-                             /*branchFirst=*/true);
-      reach = orConditions(builder, reach, contribution);
-    }
-    conditionCache[{dom, block}] = reach;
+PostDominanceInfo &CFRemover::getPostDomInfo() {
+  if (!postDomInfo)
+    postDomInfo.emplace(region.getParentOp());
+  return *postDomInfo;
+}
+
+Block *CFRemover::getIdom(Block *block) {
+  DominanceInfoNode *node = getDomInfo().getNode(block);
+  return node && node->getIDom() ? node->getIDom()->getBlock() : nullptr;
+}
+
+/// Conjunctions of more local conditions than this, or over more levels of
+/// the dominator tree, are replaced by the predecessor's path condition.
+/// Structured code needs one or two; the bound keeps unstructured graphs,
+/// where many merges look far up the same paths, linear.
+static constexpr unsigned maxConjuncts = 4;
+static constexpr unsigned maxClimb = 16;
+
+Condition CFRemover::getRelativeCondition(OpBuilder &builder, Block *dom,
+                                          Block *block) {
+  SmallVector<Condition, maxConjuncts> conjuncts;
+  unsigned climbed = 0;
+  for (Block *current = block; current != dom; current = getIdom(current)) {
+    if (!current || ++climbed > maxClimb)
+      return getPathCondition(builder, block);
+    Condition local = localConditions.lookup(current);
+    assert(!local.isNull() && "blocks are merged after their dominators");
+    if (local.isFalse())
+      return local;
+    if (local.isTrue())
+      continue;
+    if (conjuncts.size() == maxConjuncts)
+      return getPathCondition(builder, block);
+    conjuncts.push_back(local);
   }
-  return conditionCache.lookup({dom, target});
+  // The innermost condition comes first, as each edge's branch condition
+  // comes before the condition of reaching the branch.
+  Condition result = Condition::getTrue();
+  for (Condition conjunct : llvm::reverse(conjuncts))
+    result = andConditions(builder, conjunct, result);
+  return result;
+}
+
+Condition CFRemover::getPathCondition(OpBuilder &builder, Block *block) {
+  // Climb to the nearest dominator whose path condition is known, then build
+  // the ones below it top-down; no recursion, as branches may nest deeply.
+  SmallVector<Block *> missing;
+  Block *current = block;
+  while (!pathConditions.contains(current)) {
+    missing.push_back(current);
+    current = getIdom(current);
+    assert(current && "the entry's path condition is known");
+  }
+  for (Block *next : llvm::reverse(missing))
+    pathConditions[next] = andConditions(builder, localConditions.lookup(next),
+                                         pathConditions.lookup(getIdom(next)));
+  return pathConditions.lookup(block);
+}
+
+Condition CFRemover::getEdgeCondition(OpBuilder &builder, Block *pred,
+                                      Block *block, Block *dom) {
+  if (Condition known = edgeConditions.lookup({pred, block}); !known.isNull())
+    return known;
+  Condition reach = getRelativeCondition(builder, dom, pred);
+  auto condBranch = dyn_cast<cf::CondBranchOp>(pred->getTerminator());
+  Condition edge;
+  if (!condBranch || condBranch.getTrueDest() == condBranch.getFalseDest())
+    edge = reach;
+  else
+    edge = andEdgeCondition(builder, reach, condBranch.getCondition(),
+                            /*negate=*/condBranch.getFalseDest() == block);
+  edgeConditions[{pred, block}] = edge;
+  return edge;
+}
+
+/// Control that reached a block's immediate dominator goes on to the block
+/// for certain when the block post-dominates it (the region has one exit and
+/// no cycle), as the join after an if/else does; otherwise along one of the
+/// block's edges.
+void CFRemover::buildLocalCondition(OpBuilder &builder, Block *block) {
+  Block *dom = getIdom(block);
+  if (!dom || getPostDomInfo().postDominates(block, dom)) {
+    localConditions[block] = Condition::getTrue();
+    return;
+  }
+  Condition local = Condition::getFalse();
+  SmallPtrSet<Block *, 4> seen;
+  for (Block *pred : block->getPredecessors())
+    if (reachable.contains(pred) && seen.insert(pred).second)
+      local = orConditions(builder, local,
+                           getEdgeCondition(builder, pred, block, dom));
+  localConditions[block] = local;
 }
 
 void CFRemover::addEdge(OpBuilder &builder, SmallVectorImpl<Value> &merged,
-                        ValueRange values, Condition condition, bool negate,
-                        Block *dom, Block *pred) {
+                        ValueRange values, Block *pred, Block *block,
+                        Block *dom) {
   // The first edge supplies the default that later edges override.
   if (merged.empty()) {
     merged.assign(values.begin(), values.end());
     return;
   }
 
-  Condition reach = getReachCondition(builder, dom, pred);
-  Condition total = andEdgeCondition(builder, reach, condition, negate,
-                                     /*branchFirst=*/false);
+  Condition total = getEdgeCondition(builder, pred, block, dom);
   for (unsigned i = 0, e = std::min<size_t>(merged.size(), values.size());
        i != e; ++i) {
     if (total.isFalse())
@@ -285,10 +380,10 @@ void CFRemover::addEdge(OpBuilder &builder, SmallVectorImpl<Value> &merged,
   }
 }
 
-DominanceInfo &CFRemover::getDomInfo() {
-  if (!domInfo)
-    domInfo.emplace(region.getParentOp());
-  return *domInfo;
+void CFRemover::eraseUnusedConditions() {
+  for (Operation *op : llvm::reverse(createdOps.ops))
+    if (op->use_empty())
+      op->erase();
 }
 
 void CFRemover::mergeBlock(Block *block, OpBuilder &builder) {
@@ -321,8 +416,7 @@ void CFRemover::mergeBlock(Block *block, OpBuilder &builder) {
       continue;
     Operation *terminator = pred->getTerminator();
     if (auto branch = dyn_cast<cf::BranchOp>(terminator)) {
-      addEdge(builder, merged, branch.getDestOperands(), Condition(),
-              /*negate=*/false, dom, pred);
+      addEdge(builder, merged, branch.getDestOperands(), pred, block, dom);
       continue;
     }
     auto condBranch = cast<cf::CondBranchOp>(terminator);
@@ -335,14 +429,13 @@ void CFRemover::mergeBlock(Block *block, OpBuilder &builder) {
         values.push_back(builder.createOrFold<comb::MuxOp>(
             trueValue.getLoc(), condBranch.getCondition(), trueValue,
             falseValue, false));
-      addEdge(builder, merged, values, Condition(), /*negate=*/false, dom,
-              pred);
+      addEdge(builder, merged, values, pred, block, dom);
     } else if (condBranch.getTrueDest() == block) {
-      addEdge(builder, merged, condBranch.getTrueDestOperands(),
-              condBranch.getCondition(), /*negate=*/false, dom, pred);
+      addEdge(builder, merged, condBranch.getTrueDestOperands(), pred, block,
+              dom);
     } else {
-      addEdge(builder, merged, condBranch.getFalseDestOperands(),
-              condBranch.getCondition(), /*negate=*/true, dom, pred);
+      addEdge(builder, merged, condBranch.getFalseDestOperands(), pred, block,
+              dom);
     }
   }
 
@@ -350,11 +443,13 @@ void CFRemover::mergeBlock(Block *block, OpBuilder &builder) {
     arg.replaceAllUsesWith(value);
 
   Block *entry = sortedBlocks.front();
-  if (block == entry)
-    return;
-  entry->getOperations().splice(entry->getTerminator()->getIterator(),
-                                block->getOperations(), block->begin(),
-                                block->getTerminator()->getIterator());
+  if (block != entry)
+    entry->getOperations().splice(entry->getTerminator()->getIterator(),
+                                  block->getOperations(), block->begin(),
+                                  block->getTerminator()->getIterator());
+  // After the block's operations, which define the conditions of its own
+  // branches.
+  buildLocalCondition(builder, block);
 }
 
 void CFRemover::finish() {
@@ -374,14 +469,23 @@ void CFRemover::finish() {
     block->erase();
 }
 
-void CFRemover::run() {
+std::optional<std::string> CFRemover::getRefusal() {
   if (region.empty() || region.hasOneBlock())
-    return;
+    return std::nullopt;
   // Nothing feeds arguments of the entry block, so there is no value to
   // replace them with.
   if (region.front().getNumArguments() != 0)
+    return std::string("its entry block takes arguments");
+  std::string reason;
+  if (!sortAndCheck(&reason))
+    return reason;
+  return std::nullopt;
+}
+
+void CFRemover::run() {
+  if (region.empty() || region.hasOneBlock())
     return;
-  if (!sortAndCheck())
+  if (getRefusal())
     return;
 
   createSingleExit();
@@ -395,10 +499,12 @@ void CFRemover::run() {
                      [&](Block *pred) { return reachable.contains(pred); }))
       reachable.insert(block);
 
-  OpBuilder builder(entry->getTerminator());
+  OpBuilder builder(entry->getTerminator(), &createdOps);
+  pathConditions[entry] = Condition::getTrue();
   for (Block *block : sortedBlocks)
     if (reachable.contains(block))
       mergeBlock(block, builder);
+  eraseUnusedConditions();
   finish();
 }
 
@@ -408,6 +514,10 @@ struct RemoveControlFlowPass
   void runOnOperation() override;
 };
 } // namespace
+
+std::optional<std::string> korvel::vesk::getFlattenRefusal(CombinationalOp op) {
+  return CFRemover(op.getBody()).getRefusal();
+}
 
 void RemoveControlFlowPass::runOnOperation() {
   for (Block &block : getOperation().getBody())

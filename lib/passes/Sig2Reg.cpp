@@ -13,6 +13,7 @@
 #include "passes/Passes.h"
 #include "support/ConstantIndex.h"
 #include "support/DelayKind.h"
+#include "support/Refusals.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallVector.h"
@@ -68,7 +69,15 @@ public:
   bool hasOverlappingDrives();
   void replaceSignal();
 
+  /// Why the signal is not promoted, set where a test above fails.
+  std::string refusal;
+
 private:
+  bool refuse(const Twine &why) {
+    refusal = why.str();
+    return false;
+  }
+
   Value buildDynamicIndex(OpBuilder &builder, Location loc, uint64_t fixed,
                           ArrayRef<Value> indices, uint64_t width);
 
@@ -93,7 +102,7 @@ static bool fitsInSignal(const Offset &offset, int64_t width,
 bool SigPromoter::computeIntervals() {
   int64_t signalWidth = hw::getBitWidth(signal.getInit().getType());
   if (signalWidth <= 0)
-    return false;
+    return refuse("its type has no bit width");
 
   SmallVector<std::pair<Operation *, Offset>, 1> worklist;
   for (Operation *user : signal->getUsers())
@@ -102,12 +111,13 @@ bool SigPromoter::computeIntervals() {
   while (!worklist.empty()) {
     auto [op, offset] = worklist.pop_back_val();
     if (op->getBlock() != signal->getBlock())
-      return false;
+      return refuse("it is used inside '" +
+                    op->getParentOp()->getName().getStringRef() + "'");
 
     if (auto probe = dyn_cast<ProbeOp>(op)) {
       int64_t width = hw::getBitWidth(probe.getType());
       if (width <= 0 || !fitsInSignal(offset, width, signalWidth))
-        return false;
+        return refuse("a probe reads past its end");
       probeIntervals.push_back({offset, width, probe.getResult(), {}});
       users.push_back(op);
       continue;
@@ -115,13 +125,13 @@ bool SigPromoter::computeIntervals() {
 
     if (auto drive = dyn_cast<DriveOp>(op)) {
       if (drive.getEnable())
-        return false;
+        return refuse("it is driven under an enable");
       std::optional<TimeAttr> delay = getConstantDelay(drive);
       if (!delay)
-        return false;
+        return refuse("the delay of a drive is not a constant");
       int64_t width = hw::getBitWidth(drive.getValue().getType());
       if (width <= 0 || !fitsInSignal(offset, width, signalWidth))
-        return false;
+        return refuse("a drive writes past its end");
       driveIntervals.push_back({offset, width, drive.getValue(), *delay});
       users.push_back(op);
       continue;
@@ -136,12 +146,12 @@ bool SigPromoter::computeIntervals() {
         int64_t inputWidth = hw::getBitWidth(
             cast<RefType>(extract.getInput().getType()).getNestedType());
         if (inputWidth <= 0)
-          return false;
+          return refuse("a projection has no bit width");
         // The index is zero-extended to the signal's width when the value is
         // built; a wider one would have to be truncated, which could wrap an
         // out-of-range index back into the signal.
         if (hw::getBitWidth(extract.getLowBit().getType()) > signalWidth)
-          return false;
+          return refuse("a projection's index is wider than the signal");
         nested.lowest = offset.lowest;
         nested.highest = offset.highest + inputWidth - 1;
         nested.indices = offset.indices;
@@ -153,7 +163,7 @@ bool SigPromoter::computeIntervals() {
       continue;
     }
 
-    return false;
+    return refuse("it is used by '" + op->getName().getStringRef() + "'");
   }
 
   llvm::sort(driveIntervals, [](const Interval &a, const Interval &b) {
@@ -167,8 +177,10 @@ bool SigPromoter::hasOverlappingDrives() {
   // overlaps its direct successor, so neighbours suffice.
   for (auto [a, b] :
        llvm::zip(driveIntervals, llvm::drop_begin(driveIntervals)))
-    if (a.offset.highest + a.width - 1 >= b.offset.lowest)
+    if (a.offset.highest + a.width - 1 >= b.offset.lowest) {
+      refuse("two of its drives may write the same bits");
       return true;
+    }
   return false;
 }
 
@@ -268,6 +280,15 @@ void SigPromoter::replaceSignal() {
   for (Operation *user : llvm::reverse(users))
     user->erase();
   signal.erase();
+}
+
+std::optional<std::string> korvel::vesk::getPromotionRefusal(SignalOp signal) {
+  if (isOnlyDriven(signal))
+    return std::nullopt;
+  SigPromoter promoter(signal);
+  if (!promoter.computeIntervals() || promoter.hasOverlappingDrives())
+    return promoter.refusal;
+  return std::nullopt;
 }
 
 namespace {

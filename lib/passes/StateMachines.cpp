@@ -74,6 +74,10 @@ using deseq::detail::forEachEdgeInto;
 using deseq::detail::getEdgeOperands;
 using llvm::APInt;
 
+/// As many operations as `vesk-unroll-loops` creates in one region by
+/// default.
+static constexpr uint64_t kMaxUnrolledOps = 131072;
+
 namespace {
 
 /// The past and present values of the triggers in one kind of wake-up, by
@@ -928,7 +932,7 @@ bool StateMachine::isValid(CombinationalOp transitions) {
   });
   if (result.wasInterrupted())
     return false;
-  return unrollCountedLoops(transitions);
+  return unrollCountedLoops(transitions, kMaxUnrolledOps);
 }
 
 Value StateMachine::materialize(OpBuilder &builder, Location loc,

@@ -7,22 +7,25 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "passes/Passes.h"
-#include "support/UnrollLoops.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
-#include "support/UnusedOpPruner.h"
-#include "vesk/VESKOps.h"
 #include "mlir/Analysis/CFGLoopInfo.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
 #include "mlir/IR/Dominance.h"
 #include "mlir/IR/IRMapping.h"
 #include "mlir/IR/Matchers.h"
 #include "mlir/IR/RegionGraphTraits.h"
+#include "passes/Passes.h"
+#include "support/Refusals.h"
+#include "support/UnrollLoops.h"
+#include "support/UnusedOpPruner.h"
+#include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/PostOrderIterator.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/ADT/StringExtras.h"
+#include "llvm/Support/MathExtras.h"
 #include <optional>
 
 namespace korvel {
@@ -93,11 +96,18 @@ static std::optional<uint32_t> getTripCount(comb::ICmpPredicate predicate,
 
 /// Recognises a loop counting a header argument from a constant by a constant
 /// step up to a constant bound, tested by its only exit.
-static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
+/// Where it refuses one, says why in `reason` if given.
+static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo,
+                                     std::string *reason = nullptr) {
+  auto refuse = [&](const Twine &why) -> std::optional<Loop> {
+    if (reason)
+      *reason = why.str();
+    return std::nullopt;
+  };
   Block *header = cfgLoop->getHeader();
   Block *latch = cfgLoop->getLoopLatch();
   if (!latch)
-    return std::nullopt;
+    return refuse("the loop has no single latch");
 
   // Copying a latch that also closes an enclosing loop would duplicate that
   // loop's back edge.
@@ -105,7 +115,8 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
        parent = parent->getParentLoop())
     if (parent->getHeader() == header ||
         llvm::is_contained(latch->getSuccessors(), parent->getHeader()))
-      return std::nullopt;
+      return refuse(
+          "the loop shares its header or latch with an enclosing loop");
 
   BlockOperand *exitEdge = nullptr;
   for (Block *block : cfgLoop->getBlocks()) {
@@ -115,20 +126,20 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
       if (cfgLoop->contains(successor.get()))
         continue;
       if (exitEdge)
-        return std::nullopt;
+        return refuse("the loop has several exits");
       exitEdge = &successor;
     }
   }
   if (!exitEdge)
-    return std::nullopt;
+    return refuse("the loop has no exit");
   auto exitBranch = dyn_cast<cf::CondBranchOp>(exitEdge->getOwner());
   if (!exitBranch)
-    return std::nullopt;
+    return refuse("the loop's exit is not a conditional branch");
   // The trip count counts passes through the exit test, so the test must be
   // passed once in every iteration; otherwise the last, untested path round
   // the loop would survive unrolling with the induction variable pinned.
   if (!domInfo.dominates(exitBranch->getBlock(), latch))
-    return std::nullopt;
+    return refuse("the loop's exit test is not passed in every iteration");
 
   Loop loop;
   loop.loop = cfgLoop;
@@ -138,10 +149,10 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
 
   auto cmp = loop.exitCondition.getDefiningOp<comb::ICmpOp>();
   if (!cmp)
-    return std::nullopt;
+    return refuse("the loop's exit test is not a comparison");
   IntegerAttr boundAttr = getConstantInt(cmp.getRhs());
   if (!boundAttr)
-    return std::nullopt;
+    return refuse("loop bound is not a constant");
   loop.bound = boundAttr.getValue();
   loop.predicate = loop.exitOnFalse
                        ? cmp.getPredicate()
@@ -149,7 +160,8 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
 
   auto indVar = dyn_cast<BlockArgument>(cmp.getLhs());
   if (!indVar || indVar.getOwner() != header)
-    return std::nullopt;
+    return refuse(
+        "the loop's exit test does not compare a counter of the loop");
   loop.indVar = indVar;
 
   unsigned index = indVar.getArgNumber();
@@ -157,37 +169,46 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
   for (BlockOperand &use : header->getUses()) {
     auto branch = dyn_cast<BranchOpInterface>(use.getOwner());
     if (!branch)
-      return std::nullopt;
+      return refuse(
+          "the loop is entered in a way the unroller does not follow");
     SuccessorOperands operands =
         branch.getSuccessorOperands(use.getOperandNumber());
     Value passed = index < operands.size() ? operands[index] : Value();
     if (!passed)
-      return std::nullopt;
+      return refuse("the loop's counter is not passed on every edge");
     if (branch->getBlock() == latch) {
       loop.nextValue = passed;
       continue;
     }
     IntegerAttr attr = getConstantInt(passed);
     if (!attr || (initialAttr && attr != initialAttr))
-      return std::nullopt;
+      return refuse("the loop's counter does not start at a constant");
     initialAttr = attr;
   }
   if (!initialAttr || !loop.nextValue)
-    return std::nullopt;
+    return refuse("the loop's counter does not start at a constant");
   loop.initial = initialAttr.getValue();
 
   auto add = loop.nextValue.getDefiningOp<comb::AddOp>();
   if (!add || add.getInputs().size() != 2 || add.getInputs()[0] != indVar)
-    return std::nullopt;
+    return refuse("the loop's counter is not a sum of itself and a step");
   IntegerAttr stepAttr = getConstantInt(add.getInputs()[1]);
   if (!stepAttr)
-    return std::nullopt;
+    return refuse("the loop's step is not a constant");
   loop.step = stepAttr.getValue();
 
   std::optional<uint32_t> tripCount =
       getTripCount(loop.predicate, loop.step, loop.initial, loop.bound);
-  if (!tripCount)
-    return std::nullopt;
+  if (!tripCount) {
+    bool counts = loop.predicate == comb::ICmpPredicate::ult ||
+                  (loop.predicate == comb::ICmpPredicate::slt &&
+                   !loop.bound.isNegative());
+    if (counts && loop.step.isOne() && loop.initial.isZero())
+      return refuse("trip count " +
+                    llvm::toString(loop.bound, 10, /*Signed=*/false) +
+                    " exceeds the unroll limit 1024");
+    return refuse("the loop does not count from 0 by 1 to its bound");
+  }
   loop.tripCount = *tripCount;
   return loop;
 }
@@ -224,6 +245,44 @@ static bool hasCycle(Region &region) {
     }
   }
   return false;
+}
+
+/// The number of operations unrolling `loops` creates in their region, or a
+/// number above `limit` once it is passed. Inner loops are unrolled first, so
+/// an enclosing loop copies their unrolled bodies: nested trip counts
+/// multiply. `loopsInPreorder` lists every loop of the region, accepted or
+/// not, outer loops first.
+static uint64_t countUnrolledOps(ArrayRef<CFGLoop *> loopsInPreorder,
+                                 CFGLoopInfo &loopInfo, ArrayRef<Loop> loops,
+                                 uint64_t limit) {
+  DenseMap<CFGLoop *, uint32_t> tripCounts;
+  for (const Loop &loop : loops)
+    tripCounts[loop.loop] = loop.tripCount;
+
+  // The operations of each loop once the loops nested in it are unrolled.
+  DenseMap<CFGLoop *, uint64_t> sizes;
+  uint64_t created = 0;
+  for (CFGLoop *cfgLoop : llvm::reverse(loopsInPreorder)) {
+    uint64_t size = 0;
+    for (Block *block : cfgLoop->getBlocks())
+      if (loopInfo.getLoopFor(block) == cfgLoop)
+        block->walk([&](Operation *) { ++size; });
+    for (CFGLoop *inner : cfgLoop->getSubLoops())
+      size = llvm::SaturatingAdd(size, sizes.lookup(inner));
+
+    auto it = tripCounts.find(cfgLoop);
+    if (it != tripCounts.end()) {
+      // Each copy also gets the constant for its induction variable.
+      uint64_t perCopy = llvm::SaturatingAdd(size, uint64_t(1));
+      created =
+          llvm::SaturatingMultiplyAdd(perCopy, uint64_t(it->second), created);
+      size = llvm::SaturatingMultiply(size, uint64_t(it->second) + 1);
+    }
+    if (created > limit)
+      return created;
+    sizes[cfgLoop] = size;
+  }
+  return created;
 }
 
 namespace {
@@ -526,22 +585,30 @@ void LoopUnroller::unroll(const Loop &loop) {
 namespace {
 struct UnrollLoopsPass
     : public vesk::impl::UnrollLoopsPassBase<UnrollLoopsPass> {
+  using UnrollLoopsPassBase::UnrollLoopsPassBase;
   void runOnOperation() override;
 };
 } // namespace
 
-bool korvel::vesk::unrollCountedLoops(CombinationalOp op) {
+bool korvel::vesk::unrollCountedLoops(CombinationalOp op,
+                                      uint64_t maxUnrolledOps) {
   Region &body = op.getBody();
   if (body.empty() || body.hasOneBlock() || !hasCycle(body))
     return true;
 
   DominanceInfo domInfo(op);
   CFGLoopInfo loopInfo(domInfo.getDomTree(&body));
+  SmallVector<CFGLoop *> loopsInPreorder = loopInfo.getLoopsInPreorder();
   SmallVector<Loop> loops;
-  for (CFGLoop *cfgLoop : loopInfo.getLoopsInPreorder())
+  for (CFGLoop *cfgLoop : loopsInPreorder)
     if (std::optional<Loop> loop = matchLoop(cfgLoop, domInfo))
       loops.push_back(std::move(*loop));
   if (loops.empty())
+    return false;
+  // Decided for the whole region before anything changes: a region is
+  // either unrolled completely or left as it is.
+  if (countUnrolledOps(loopsInPreorder, loopInfo, loops, maxUnrolledOps) >
+      maxUnrolledOps)
     return false;
 
   // Inner loops come after their enclosing loops in preorder; unrolling them
@@ -552,8 +619,34 @@ bool korvel::vesk::unrollCountedLoops(CombinationalOp op) {
   return !hasCycle(body);
 }
 
+std::optional<std::string>
+korvel::vesk::getUnrollRefusal(CombinationalOp op, uint64_t maxUnrolledOps) {
+  Region &body = op.getBody();
+  if (body.empty() || body.hasOneBlock() || !hasCycle(body))
+    return std::nullopt;
+  DominanceInfo domInfo(op);
+  CFGLoopInfo loopInfo(domInfo.getDomTree(&body));
+  SmallVector<CFGLoop *> loopsInPreorder = loopInfo.getLoopsInPreorder();
+  SmallVector<Loop> loops;
+  std::string reason;
+  for (CFGLoop *cfgLoop : loopsInPreorder) {
+    std::optional<Loop> loop = matchLoop(cfgLoop, domInfo, &reason);
+    if (!loop)
+      return reason;
+    loops.push_back(std::move(*loop));
+  }
+  if (loops.empty())
+    return std::string("its control flow has a cycle that is no loop");
+  if (countUnrolledOps(loopsInPreorder, loopInfo, loops, maxUnrolledOps) >
+      maxUnrolledOps)
+    return ("unrolling would create more than " + Twine(maxUnrolledOps) +
+            " operations")
+        .str();
+  return std::nullopt;
+}
+
 void UnrollLoopsPass::runOnOperation() {
   for (Block &block : getOperation().getBody())
     for (auto op : llvm::make_early_inc_range(block.getOps<CombinationalOp>()))
-      (void)unrollCountedLoops(op);
+      (void)unrollCountedLoops(op, maxUnrolledOps);
 }

@@ -44,6 +44,7 @@ MUTANTS = [
      "the trip count"),
     ("reset_steps", "step <= 1'b0;\n      q", "step <= 1'b1;\n      q",
      "the state the reset leads to"),
+    ("gated_latch", "en_in && gate_in", "en_in || gate_in", "the enable"),
 ]
 
 # Yosys warnings that say nothing about a difference: a register whose async
@@ -205,8 +206,10 @@ def check_lint(args):
     else:
         print("SKIP: iverilog is not installed (apt-get install iverilog)")
     if shutil.which("verilator"):
+        # LATCH suggests always_latch, which Verilog-2005 does not have: an
+        # exported seq.latch is a latch on purpose.
         linters.append(["verilator", "--lint-only", "-Wall", "-Wno-DECLFILENAME",
-                        "-Wno-UNUSEDSIGNAL"])
+                        "-Wno-UNUSEDSIGNAL", "-Wno-LATCH"])
     else:
         print("SKIP: verilator is not installed (apt-get install verilator)")
     if not linters:

@@ -12,9 +12,10 @@
 
 namespace korvel::vesk {
 
-/// Unrolls the counted loops in the body of `op`. Returns whether the body is
-/// free of cycles afterwards; loops of any other shape are left as they are.
-bool unrollCountedLoops(CombinationalOp op);
+/// Unrolls the counted loops in the body of `op`, creating at most
+/// `maxUnrolledOps` operations. Returns whether the body is free of cycles
+/// afterwards; loops of any other shape are left as they are.
+bool unrollCountedLoops(CombinationalOp op, uint64_t maxUnrolledOps);
 
 } // namespace korvel::vesk
 

@@ -1,13 +1,11 @@
-// Several failing modules. On one thread the modules are processed in order
-// and the first failure stops the pass: only its error is reported. On
-// several threads the modules taken before the first failure was seen are
-// all finished, so more errors may come, but always in module order.
+// Several failing modules. Every module is processed, whatever failed
+// before it, and each failing module reports its error, in module order: the
+// output is the same on one thread as on several.
 
-// RUN: not korvel-opt %s --vesk-inline-calls --mlir-disable-threading 2>&1 | FileCheck %s --check-prefixes=CHECK,ONE
-// RUN: not korvel-opt %s --vesk-inline-calls 2>&1 | FileCheck %s
-// RUN: not korvel-opt %s --vesk-inline-calls 2>&1 | grep ': error:' | sort -c -t: -k2,2n
-
-// CHECK-NOT: error:
+// RUN: not korvel-opt %s --vesk-inline-calls --mlir-disable-threading -o /dev/null 2> %t.one
+// RUN: not korvel-opt %s --vesk-inline-calls -o /dev/null 2> %t.many
+// RUN: diff %t.one %t.many
+// RUN: FileCheck %s < %t.one
 
 func.func @work(%a: i8, %b: i8) -> i8 {
   %0 = comb.add %a, %b : i8
@@ -49,8 +47,8 @@ hw.module @bad3(%a: i8, %b: i8) -> (i8) {
     %1 = func.call @work(%0, %b) : (i8, i8) -> i8
     vesk.yield %1 : i8
   }
-  // CHECK: threads.mlir:[[@LINE+2]]:{{[0-9]+}}: error: function call cannot be inlined{{$}}
-  // ONE-NOT: error:
+  // CHECK-NOT: error:
+  // CHECK: threads.mlir:[[@LINE+1]]:{{[0-9]+}}: error: function call cannot be inlined{{$}}
   %s = func.call @work(%r, %b) : (i8, i8) -> i8
   hw.output %s : i8
 }
@@ -59,6 +57,8 @@ hw.module @bad4(%c: i1, %a: i8, %b: i8) -> (i8) {
   %r = vesk.combinational -> i8 {
     %0 = func.call @work(%a, %b) : (i8, i8) -> i8
     %1 = scf.if %c -> i8 {
+      // CHECK-NOT: error:
+      // CHECK: threads.mlir:[[@LINE+1]]:{{[0-9]+}}: error: function call cannot be inlined{{$}}
       %2 = func.call @pick(%c, %0, %b) : (i1, i8, i8) -> i8
       scf.yield %2 : i8
     } else {
@@ -81,6 +81,8 @@ hw.module @ok5(%a: i8, %b: i8) -> (i8) {
 
 hw.module @bad6(%c: i1, %a: i8, %b: i8) -> (i8) {
   %r = scf.if %c -> i8 {
+    // CHECK-NOT: error:
+    // CHECK: threads.mlir:[[@LINE+1]]:{{[0-9]+}}: error: function call cannot be inlined{{$}}
     %0 = func.call @work(%a, %b) : (i8, i8) -> i8
     scf.yield %0 : i8
   } else {
@@ -95,6 +97,8 @@ hw.module @bad7(%a: i8, %b: i8) -> (i8) {
     %1 = func.call @work(%0, %b) : (i8, i8) -> i8
     vesk.yield %1 : i8
   }
+  // CHECK-NOT: error:
+  // CHECK: threads.mlir:[[@LINE+1]]:{{[0-9]+}}: error: function call cannot be inlined{{$}}
   %s = func.call @work(%r, %b) : (i8, i8) -> i8
   hw.output %s : i8
 }
@@ -113,6 +117,8 @@ hw.module @bad9(%c: i1, %a: i8, %b: i8) -> (i8) {
   %r = vesk.combinational -> i8 {
     %0 = func.call @work(%a, %b) : (i8, i8) -> i8
     %1 = scf.if %c -> i8 {
+      // CHECK-NOT: error:
+      // CHECK: threads.mlir:[[@LINE+1]]:{{[0-9]+}}: error: function call cannot be inlined{{$}}
       %2 = func.call @pick(%c, %0, %b) : (i1, i8, i8) -> i8
       scf.yield %2 : i8
     } else {
@@ -125,6 +131,8 @@ hw.module @bad9(%c: i1, %a: i8, %b: i8) -> (i8) {
 
 hw.module @bad10(%c: i1, %a: i8, %b: i8) -> (i8) {
   %r = scf.if %c -> i8 {
+    // CHECK-NOT: error:
+    // CHECK: threads.mlir:[[@LINE+1]]:{{[0-9]+}}: error: function call cannot be inlined{{$}}
     %0 = func.call @work(%a, %b) : (i8, i8) -> i8
     scf.yield %0 : i8
   } else {
@@ -149,6 +157,8 @@ hw.module @bad12(%a: i8, %b: i8) -> (i8) {
     %1 = func.call @work(%0, %b) : (i8, i8) -> i8
     vesk.yield %1 : i8
   }
+  // CHECK-NOT: error:
+  // CHECK: threads.mlir:[[@LINE+1]]:{{[0-9]+}}: error: function call cannot be inlined{{$}}
   %s = func.call @work(%r, %b) : (i8, i8) -> i8
   hw.output %s : i8
 }
@@ -157,6 +167,8 @@ hw.module @bad13(%c: i1, %a: i8, %b: i8) -> (i8) {
   %r = vesk.combinational -> i8 {
     %0 = func.call @work(%a, %b) : (i8, i8) -> i8
     %1 = scf.if %c -> i8 {
+      // CHECK-NOT: error:
+      // CHECK: threads.mlir:[[@LINE+1]]:{{[0-9]+}}: error: function call cannot be inlined{{$}}
       %2 = func.call @pick(%c, %0, %b) : (i1, i8, i8) -> i8
       scf.yield %2 : i8
     } else {
@@ -179,6 +191,8 @@ hw.module @ok14(%a: i8, %b: i8) -> (i8) {
 
 hw.module @bad15(%c: i1, %a: i8, %b: i8) -> (i8) {
   %r = scf.if %c -> i8 {
+    // CHECK-NOT: error:
+    // CHECK: threads.mlir:[[@LINE+1]]:{{[0-9]+}}: error: function call cannot be inlined{{$}}
     %0 = func.call @work(%a, %b) : (i8, i8) -> i8
     scf.yield %0 : i8
   } else {
@@ -186,3 +200,4 @@ hw.module @bad15(%c: i1, %a: i8, %b: i8) -> (i8) {
   }
   hw.output %r : i8
 }
+// CHECK-NOT: error:

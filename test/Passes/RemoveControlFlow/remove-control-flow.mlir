@@ -29,13 +29,14 @@ hw.module @diamond(%c: i1, %a: i8, %b: i8) -> (i8) {
 // -----
 
 // With the arms in the other order the true arm is the default, and the mux
-// selects the false arm's value on the negated condition.
+// selects the false arm's value on the negated condition, which is built
+// right after the false arm.
 // CHECK-LABEL: hw.module @diamond_false_arm_first(
 // CHECK-NEXT:    %0 = vesk.combinational -> i8 {
 // CHECK-NEXT:      [[Y:%.+]] = comb.xor %a, %b : i8
-// CHECK-NEXT:      [[X:%.+]] = comb.add %a, %b : i8
 // CHECK-NEXT:      [[TRUE:%.+]] = hw.constant true
 // CHECK-NEXT:      [[NC:%.+]] = comb.xor %c, [[TRUE]] : i1
+// CHECK-NEXT:      [[X:%.+]] = comb.add %a, %b : i8
 // CHECK-NEXT:      [[M:%.+]] = comb.mux [[NC]], [[Y]], [[X]] : i8
 // CHECK-NEXT:      vesk.yield [[M]] : i8
 // CHECK-NEXT:    }

@@ -1,0 +1,146 @@
+// RUN: split-file %s %t
+// RUN: korvel-sim %t/delay.mlir --stimulus %t/ticks | FileCheck %s --check-prefix=DELAY
+// RUN: korvel-sim %t/computed.mlir --stimulus %t/ab | FileCheck %s --check-prefix=COMPUTED
+// RUN: korvel-sim %t/halt.mlir --stimulus %t/ticks | FileCheck %s --check-prefix=HALT
+
+//--- ticks
+1 t=1
+2 t=0
+3 t=1
+4 t=0
+5 t=1
+6 t=0
+12 t=1
+17 t=0
+
+//--- delay.mlir
+// q toggles every 3ns from a wait with a delay and no observed value; r
+// counts the wake-ups of a wait on the input t with a 4ns delay, which
+// restarts on each wake-up: the input wakes it at 1..6, 12 and 17, the
+// delay at 10 (6 + 4) and 16 (12 + 4), and not at 5 (1 + 4). At 12 the
+// toggle and the line share a time; the line shows the slot settled.
+// DELAY:      1 out0=0x0 out1=0x1
+// DELAY-NEXT: 2 out0=0x0 out1=0x2
+// DELAY-NEXT: 3 out0=0x1 out1=0x3
+// DELAY-NEXT: 4 out0=0x1 out1=0x4
+// DELAY-NEXT: 5 out0=0x1 out1=0x5
+// DELAY-NEXT: 6 out0=0x0 out1=0x6
+// DELAY-NEXT: 12 out0=0x0 out1=0x8
+// DELAY-NEXT: 17 out0=0x1 out1=0xa
+hw.module @delay(%t: i1) -> (i1, i4) {
+  %false = hw.constant false
+  %true = hw.constant true
+  %z4 = hw.constant 0 : i4
+  %one = hw.constant 1 : i4
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %three = vesk.constant_time #vesk.time<3ns, 0d, 0e>
+  %four = vesk.constant_time #vesk.time<4ns, 0d, 0e>
+  %q = vesk.sig name "q" %false : i1
+  %r = vesk.sig name "r" %z4 : i4
+  vesk.process {
+    cf.br ^loop
+  ^loop:
+    vesk.wait delay %three, ^tick
+  ^tick:
+    %v = vesk.prb %q : i1
+    %n = comb.xor %v, %true : i1
+    vesk.drv %q, %n after %eps : i1
+    cf.br ^loop
+  }
+  vesk.process {
+    cf.br ^loop
+  ^loop:
+    vesk.wait delay %four, (%t : i1), ^wake
+  ^wake:
+    %v = vesk.prb %r : i4
+    %n = comb.add %v, %one : i4
+    vesk.drv %r, %n after %eps : i4
+    cf.br ^loop
+  }
+  %qo = vesk.prb %q : i1
+  %ro = vesk.prb %r : i4
+  hw.output %qo, %ro : i1, i4
+}
+
+//--- ab
+10 a_in=1
+20 b_in=1
+30 a_in=0
+40 b_in=0
+50 a_in=1 b_in=1
+60 a_in=0 b_in=0
+
+//--- computed.mlir
+// The wait observes a value computed inside the process, a & b: it wakes
+// when the conjunction changes (at 20, 30, 50, 60), not when a or b alone
+// do (at 10 and 40).
+// COMPUTED:      10 out0=0x0
+// COMPUTED-NEXT: 20 out0=0x1
+// COMPUTED-NEXT: 30 out0=0x2
+// COMPUTED-NEXT: 40 out0=0x2
+// COMPUTED-NEXT: 50 out0=0x3
+// COMPUTED-NEXT: 60 out0=0x4
+hw.module @computed(%a_in: i1, %b_in: i1) -> (i4) {
+  %false = hw.constant false
+  %z4 = hw.constant 0 : i4
+  %one = hw.constant 1 : i4
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %a = vesk.sig name "a" %false : i1
+  %b = vesk.sig name "b" %false : i1
+  %n = vesk.sig name "n" %z4 : i4
+  vesk.drv %a, %a_in after %eps : i1
+  vesk.drv %b, %b_in after %eps : i1
+  vesk.process {
+    cf.br ^loop
+  ^loop:
+    %av = vesk.prb %a : i1
+    %bv = vesk.prb %b : i1
+    %x = comb.and %av, %bv : i1
+    vesk.wait (%x : i1), ^wake
+  ^wake:
+    %v = vesk.prb %n : i4
+    %next = comb.add %v, %one : i4
+    vesk.drv %n, %next after %eps : i4
+    cf.br ^loop
+  }
+  %out = vesk.prb %n : i4
+  hw.output %out : i4
+}
+
+//--- halt.mlir
+// The first process drives 5 and halts, yielding 7 as its result for good;
+// the second counts changes of t until it halts after its third wake-up.
+// HALT:      1 out0=0x5 out1=0x7 out2=0x1
+// HALT-NEXT: 2 out0=0x5 out1=0x7 out2=0x2
+// HALT-NEXT: 3 out0=0x5 out1=0x7 out2=0x3
+// HALT-NEXT: 4 out0=0x5 out1=0x7 out2=0x3
+// HALT:      17 out0=0x5 out1=0x7 out2=0x3
+hw.module @halt(%t: i1) -> (i4, i4, i4) {
+  %z4 = hw.constant 0 : i4
+  %one = hw.constant 1 : i4
+  %three = hw.constant 3 : i4
+  %five = hw.constant 5 : i4
+  %seven = hw.constant 7 : i4
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig name "s" %z4 : i4
+  %c = vesk.sig name "c" %z4 : i4
+  %r = vesk.process -> i4 {
+    vesk.drv %s, %five after %eps : i4
+    vesk.halt %seven : i4
+  }
+  vesk.process {
+    cf.br ^loop(%z4 : i4)
+  ^loop(%k: i4):
+    vesk.wait (%t : i1), ^wake
+  ^wake:
+    %k1 = comb.add %k, %one : i4
+    vesk.drv %c, %k1 after %eps : i4
+    %done = comb.icmp eq %k1, %three : i4
+    cf.cond_br %done, ^stop, ^loop(%k1 : i4)
+  ^stop:
+    vesk.halt
+  }
+  %so = vesk.prb %s : i4
+  %co = vesk.prb %c : i4
+  hw.output %so, %r, %co : i4, i4, i4
+}
