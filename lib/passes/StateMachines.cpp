@@ -42,6 +42,7 @@
 
 #include "passes/Passes.h"
 #include "support/DelayKind.h"
+#include "support/Refusals.h"
 #include "support/UnrollLoops.h"
 
 #include "comb/CombOps.h"
@@ -194,9 +195,10 @@ class StateMachine {
 public:
   explicit StateMachine(ProcessOp process) : process(process) {}
 
-  /// Replaces the process by a state machine if it is one. Returns whether
-  /// it did.
-  bool run();
+  /// Whether the process is a state machine; if it is and `rewrite` is set,
+  /// replaces it by one. Otherwise `getReason` says why not.
+  bool run(bool rewrite);
+  StringRef getReason() const { return reason; }
 
   bool isInside(Value value) {
     return process.getBody().isAncestor(value.getParentRegion());
@@ -204,6 +206,11 @@ public:
 
 private:
   friend class ActivationCopier;
+
+  bool refuse(const Twine &why) {
+    reason = why.str();
+    return false;
+  }
 
   bool collectStates();
   bool collectTriggers();
@@ -249,6 +256,7 @@ private:
   SmallVector<Operation *, 8> placeholders;
   Value currentState;
   Value openPast[2];
+  std::string reason;
 };
 
 } // namespace
@@ -401,9 +409,9 @@ Value StateMachine::getOutsideSource(Value value,
   bool unique = true;
   forEachEdgeInto(arg.getOwner(), [&](BlockOperand &edge) {
     std::optional<OperandRange> operands = getEdgeOperands(edge);
-    Value incoming = operands ? getOutsideSource(
-                                    (*operands)[arg.getArgNumber()], visited)
-                              : Value();
+    Value incoming =
+        operands ? getOutsideSource((*operands)[arg.getArgNumber()], visited)
+                 : Value();
     if (!incoming || (source && source != incoming))
       unique = false;
     source = incoming;
@@ -415,25 +423,31 @@ Value StateMachine::getOutsideSource(Value value,
 bool StateMachine::collectStates() {
   Region &body = process.getBody();
   if (body.front().getNumArguments() != 0)
-    return false;
+    return refuse("its entry block takes arguments");
   for (Block &block : body) {
     for (Operation &op : block) {
       if (auto wait = dyn_cast<WaitOp>(op)) {
         // A wait on a delay resumes without any edge; a destination entered
         // from elsewhere too would not start every activation.
-        if (wait.getDelay() || !wait.getDest()->hasOneUse())
-          return false;
+        if (wait.getDelay())
+          return refuse("a wait also resumes after a delay");
+        if (!wait.getDest()->hasOneUse())
+          return refuse("a wait's destination is entered from elsewhere too");
         stateOf[wait] = states.size();
         states.push_back({wait, {}, {}});
         continue;
       }
-      if (isa<HaltOp>(op) || op.getNumRegions() != 0 ||
-          !isMemoryEffectFree(&op))
-        return false;
+      if (isa<HaltOp>(op))
+        return refuse("it halts");
+      if (op.getNumRegions() != 0 || !isMemoryEffectFree(&op))
+        return refuse("'" + op.getName().getStringRef() +
+                      "' inside it has effects or regions of its own");
     }
   }
   // A single wait is a register, which register inference builds.
-  return states.size() >= 2;
+  if (states.size() < 2)
+    return refuse("it does not wait at several places");
+  return true;
 }
 
 bool StateMachine::collectTriggers() {
@@ -443,19 +457,21 @@ bool StateMachine::collectTriggers() {
       SmallPtrSet<Block *, 4> visited;
       Value source = getOutsideSource(value, visited);
       if (!source || !source.getType().isSignlessInteger(1))
-        return false;
+        return refuse("a wait observes " + describeValue(value) +
+                      ", not a bit from outside the process");
       if (!llvm::is_contained(observed, source))
         observed.push_back(source);
     }
     if (triggers.empty()) {
       if (observed.empty() || observed.size() > 2)
-        return false;
+        return refuse("its first wait observes " + Twine(observed.size()) +
+                      " values, not a clock and at most a reset");
       triggers = observed;
     } else if (observed.size() != triggers.size() ||
                !llvm::all_of(observed, [&](Value value) {
                  return llvm::is_contained(triggers, value);
                })) {
-      return false;
+      return refuse("its waits observe different values");
     }
   }
 
@@ -489,23 +505,25 @@ bool StateMachine::collectDrives() {
       if (!drive || !drive.getEnable() ||
           drive->getBlock() != process->getBlock() ||
           (use.getOperandNumber() != 1 && use.getOperandNumber() != 3))
-        return false;
+        return refuse("a result of it is used other than as the value or "
+                      "enable of a drive beside it");
       if (!seen.insert(drive).second)
         continue;
       // The drive must happen in the step after the edge, as a register's
       // output does, and only when the process enables it.
       std::optional<TimeAttr> delay = getConstantDelay(drive);
       auto enable = dyn_cast<OpResult>(drive.getEnable());
-      if (!delay || !isDeltaDelay(*delay) || !enable ||
-          enable.getOwner() != process.getOperation())
-        return false;
+      if (!delay || !isDeltaDelay(*delay))
+        return refuse("a drive it feeds is not one delta step late");
+      if (!enable || enable.getOwner() != process.getOperation())
+        return refuse("a drive it feeds has an enable it does not compute");
       Drive info{drive, std::nullopt, enable.getResultNumber()};
       if (auto value = dyn_cast<OpResult>(drive.getValue());
           value && value.getOwner() == process.getOperation())
         info.valueResult = value.getResultNumber();
       else if (!drive.getValue().getParentRegion()->isProperAncestor(
                    &process.getBody()))
-        return false;
+        return refuse("a drive it feeds has a value from elsewhere");
       drives.push_back(info);
     }
   }
@@ -578,14 +596,15 @@ void StateMachine::seed(ActivationCopier &copier, unsigned index,
                         const TriggerCase &triggerCase) {
   for (auto [trigger, value] : llvm::enumerate(triggers))
     if (triggerCase.present[trigger])
-      copier.mapping.map(value, copier.getConstant(*triggerCase.present[trigger]));
+      copier.mapping.map(value,
+                         copier.getConstant(*triggerCase.present[trigger]));
   State &state = states[index];
   for (auto [operandIndex, arg] :
        llvm::enumerate(state.wait.getDest()->getArguments())) {
     if (std::optional<unsigned> trigger = state.pastOf[operandIndex]) {
       std::optional<bool> past = triggerCase.past[*trigger];
-      copier.mapping.map(arg, past ? copier.getConstant(*past)
-                                   : openPast[*trigger]);
+      copier.mapping.map(arg,
+                         past ? copier.getConstant(*past) : openPast[*trigger]);
       continue;
     }
     copier.mapping.map(arg, slots[state.slotOf[operandIndex]].current);
@@ -624,8 +643,8 @@ bool StateMachine::checkHold(unsigned index, const TriggerCase &triggerCase) {
                           /*atTimeZero=*/false);
   seed(copier, index, triggerCase);
   State &state = states[index];
-  bool held = copier.copy(
-      state.wait.getDest(), start, [&](WaitOp wait, OpBuilder &) {
+  bool held =
+      copier.copy(state.wait.getDest(), start, [&](WaitOp wait, OpBuilder &) {
         if (wait != state.wait)
           return false;
         for (auto [operandIndex, operand] :
@@ -663,8 +682,7 @@ bool StateMachine::checkReset(unsigned index, const TriggerCase &triggerCase,
           if (state.slotOf[operandIndex] < 0)
             continue;
           Value value = copier.lookup(operand);
-          std::optional<Fixed> fixed =
-              value ? getFixed(value) : std::nullopt;
+          std::optional<Fixed> fixed = value ? getFixed(value) : std::nullopt;
           if (!fixed)
             return false;
           reached.slotValues.push_back(*fixed);
@@ -677,8 +695,7 @@ bool StateMachine::checkReset(unsigned index, const TriggerCase &triggerCase,
           Value value = drive.valueResult
                             ? copier.lookup(yields[*drive.valueResult])
                             : drive.op.getValue();
-          std::optional<Fixed> fixed =
-              value ? getFixed(value) : std::nullopt;
+          std::optional<Fixed> fixed = value ? getFixed(value) : std::nullopt;
           if (!fixed)
             return false;
           reached.driveValues.push_back(*fixed);
@@ -800,8 +817,8 @@ void StateMachine::discardPlaceholders() {
 /// process computes it) and its enable.
 CombinationalOp StateMachine::buildTransitions() {
   Location loc = process.getLoc();
-  auto stateType = IntegerType::get(process.getContext(),
-                                    std::max(1u, llvm::Log2_64_Ceil(states.size())));
+  auto stateType = IntegerType::get(
+      process.getContext(), std::max(1u, llvm::Log2_64_Ceil(states.size())));
   SmallVector<Type, 8> types{stateType};
   for (const Slot &slot : slots)
     types.push_back(
@@ -825,8 +842,8 @@ CombinationalOp StateMachine::buildTransitions() {
   Block *dispatch = entry;
   for (size_t index = 0, end = states.size(); index + 1 < end; ++index) {
     builder.setInsertionPointToEnd(dispatch);
-    Value number = hw::ConstantOp::create(
-        builder, loc, APInt(stateType.getWidth(), index));
+    Value number = hw::ConstantOp::create(builder, loc,
+                                          APInt(stateType.getWidth(), index));
     Value isState = builder.createOrFold<comb::ICmpOp>(
         loc, comb::ICmpPredicate::eq, currentState, number,
         /*twoState=*/false);
@@ -939,7 +956,8 @@ Value StateMachine::materialize(OpBuilder &builder, Location loc,
                                 const Fixed &fixed) {
   if (fixed.value)
     return fixed.value;
-  return hw::ConstantOp::create(builder, loc, cast<IntegerAttr>(fixed.constant));
+  return hw::ConstantOp::create(builder, loc,
+                                cast<IntegerAttr>(fixed.constant));
 }
 
 void StateMachine::materialize(CombinationalOp transitions) {
@@ -977,10 +995,9 @@ void StateMachine::materialize(CombinationalOp transitions) {
   if (resetTarget)
     stateReset = hw::ConstantOp::create(
         builder, loc, APInt(stateType.getWidth(), resetTarget->state));
-  auto state = createRegister(transitions.getResult(resultIndex++),
-                              builder.getStringAttr("state"),
-                              APInt(stateType.getWidth(), initialState),
-                              stateReset);
+  auto state = createRegister(
+      transitions.getResult(resultIndex++), builder.getStringAttr("state"),
+      APInt(stateType.getWidth(), initialState), stateReset);
   currentState.replaceAllUsesWith(state.getResult());
 
   unsigned resetSlot = 0;
@@ -1032,7 +1049,7 @@ void StateMachine::materialize(CombinationalOp transitions) {
   process.erase();
 }
 
-bool StateMachine::run() {
+bool StateMachine::run(bool rewrite) {
   if (!collectStates() || !collectTriggers() || !collectDrives())
     return false;
 
@@ -1048,16 +1065,29 @@ bool StateMachine::run() {
     for (Value &past : openPast)
       past = createPlaceholder(builder, builder.getI1Type());
 
-  if (!findClocking() || !evaluateEntry()) {
+  if (!findClocking()) {
     discardPlaceholders();
-    return false;
+    return refuse("a wake-up without an active clock edge does more than "
+                  "return to its wait unchanged, or a reset leads to "
+                  "different places or values");
+  }
+  if (!evaluateEntry()) {
+    discardPlaceholders();
+    return refuse("its entry code does not reach a wait with constant values, "
+                  "or drives other than the initial value");
   }
   CombinationalOp transitions = buildTransitions();
   if (!transitions || !isValid(transitions)) {
     if (transitions)
       transitions.erase();
     discardPlaceholders();
-    return false;
+    return refuse("a transition loops without a wait, or uses a value no "
+                  "wait passes on");
+  }
+  if (!rewrite) {
+    transitions.erase();
+    discardPlaceholders();
+    return true;
   }
   materialize(transitions);
   return true;
@@ -1076,8 +1106,16 @@ struct InferStateMachinesPass
       for (auto process : block.getOps<ProcessOp>())
         processes.push_back(process);
     for (ProcessOp process : processes)
-      if (StateMachine(process).run())
+      if (StateMachine(process).run(/*rewrite=*/true))
         ++numMachines;
   }
 };
 } // namespace
+
+std::optional<std::string>
+korvel::vesk::getStateMachineRefusal(ProcessOp process) {
+  StateMachine machine(process);
+  if (machine.run(/*rewrite=*/false))
+    return std::nullopt;
+  return machine.getReason().str();
+}

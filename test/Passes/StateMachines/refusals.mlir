@@ -4,8 +4,11 @@
 // RUN: korvel-opt %s --split-input-file > %t.before
 // RUN: korvel-opt %s --split-input-file --vesk-infer-state-machines > %t.after
 // RUN: diff %t.before %t.after
+// The explain report gives each the reason of the pass.
+// RUN: korvel-opt %s --split-input-file --vesk-explain -o /dev/null 2>&1 | FileCheck %s --check-prefix=WHY
 
 // Each wait observes a clock of its own.
+// WHY: process stays behavioural: not a state machine, since its waits observe different values
 hw.module @two_clocks(%clk: i1, %clk2: i1, %a: i8) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
@@ -34,6 +37,7 @@ hw.module @two_clocks(%clk: i1, %clk2: i1, %a: i8) {
 // -----
 
 // A wait that also resumes after a delay.
+// WHY: process stays behavioural: not a state machine, since a wait also resumes after a delay
 hw.module @delay(%clk: i1, %a: i8) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
@@ -63,6 +67,7 @@ hw.module @delay(%clk: i1, %a: i8) {
 // -----
 
 // A wait that observes data as well as the clock.
+// WHY: process stays behavioural: not a state machine, since a wait observes a, not a bit from outside the process
 hw.module @observes_data(%clk: i1, %a: i8) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
@@ -91,6 +96,7 @@ hw.module @observes_data(%clk: i1, %a: i8) {
 // -----
 
 // A transition that loops, without a wait, until a bit of its value is set.
+// WHY: process stays behavioural: not a state machine, since a transition loops without a wait
 hw.module @loop_without_wait(%clk: i1, %a: i8) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
@@ -124,6 +130,7 @@ hw.module @loop_without_wait(%clk: i1, %a: i8) {
 // -----
 
 // The entry code drives q with a value other than its initial value.
+// WHY: process stays behavioural: not a state machine, since its entry code does not reach a wait with constant values, or drives other than the initial value
 hw.module @entry_drive(%clk: i1, %a: i8) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
@@ -152,6 +159,7 @@ hw.module @entry_drive(%clk: i1, %a: i8) {
 // -----
 
 // The second wait acts on every change of the clock, not on its edges.
+// WHY: process stays behavioural: not a state machine, since a wake-up without an active clock edge does more than return to its wait unchanged
 hw.module @no_edge_test(%clk: i1, %a: i8) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
@@ -180,6 +188,7 @@ hw.module @no_edge_test(%clk: i1, %a: i8) {
 // -----
 
 // Without an edge the second wait still drives q.
+// WHY: process stays behavioural: not a state machine, since a wake-up without an active clock edge does more than return to its wait unchanged
 hw.module @hold_drives(%clk: i1, %a: i8) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
@@ -208,6 +217,7 @@ hw.module @hold_drives(%clk: i1, %a: i8) {
 // -----
 
 // A result of the process is used by the module's output.
+// WHY: process stays behavioural: not a state machine, since a result of it is used other than as the value or enable of a drive beside it
 hw.module @result_used(%clk: i1, %a: i8) -> (i8) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
@@ -237,6 +247,7 @@ hw.module @result_used(%clk: i1, %a: i8) -> (i8) {
 // -----
 
 // The drive is a blocking one, seen in the same step rather than the next.
+// WHY: process stays behavioural: not a state machine, since a drive it feeds is not one delta step late
 hw.module @blocking_drive(%clk: i1, %a: i8) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
@@ -266,6 +277,7 @@ hw.module @blocking_drive(%clk: i1, %a: i8) {
 // -----
 
 // A reset whose value for q is what the machine holds in the state it leaves.
+// WHY: process stays behavioural: not a state machine, since a wake-up without an active clock edge does more than return to its wait unchanged, or a reset leads to different places or values
 hw.module @reset_to_held(%clk: i1, %rst: i1, %a: i8) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
@@ -305,6 +317,7 @@ hw.module @reset_to_held(%clk: i1, %rst: i1, %a: i8) {
 
 // One wait, with a count kept across it: register inference's case, which it
 // refuses, and not a machine of several states either.
+// WHY: process stays behavioural: not a register, since its wait carries a value that is no trigger
 hw.module @one_wait(%clk: i1) {
   %c0 = hw.constant 0 : i8
   %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
