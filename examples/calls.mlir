@@ -2,7 +2,7 @@
 //   function parity(x) ...; function sat_inc(x) ...;
 //   assign p = parity(a);
 //   always @(posedge clk) q <= sat_inc(q);
-func.func @parity(%x: i8) -> i1 {
+func.func private @parity(%x: i8) -> i1 {
   %lo = comb.extract %x from 0 : (i8) -> i4
   %hi = comb.extract %x from 4 : (i8) -> i4
   %f = comb.xor %lo, %hi : i4
@@ -14,7 +14,7 @@ func.func @parity(%x: i8) -> i1 {
   return %p : i1
 }
 
-func.func @sat_inc(%x: i8) -> i8 {
+func.func private @sat_inc(%x: i8) -> i8 {
   %max = hw.constant 255 : i8
   %full = comb.icmp eq %x, %max : i8
   cf.cond_br %full, ^keep, ^inc

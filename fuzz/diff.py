@@ -23,8 +23,10 @@ the warm-up. Outcomes per comparison:
                                     more than one drive, so its value hangs
                                     on the order of the drivers
   preset       gone when the registers start at the constant initial value
-               of their signal (registers without preset start at zero; the
-               register-preset pass, not built yet, gives them that value)
+               of their signal (registers without preset start at zero);
+               expected after register inference alone, since the
+               register-preset pass runs after it; after the pipeline it is
+               a fault of that pass and counts as a mismatch
   race         equal under the default discipline, different only when every
                input changes in the clock's slot (--races)
   refused      the input itself cannot be simulated (exit 2 on the input:
@@ -68,8 +70,10 @@ def nested(p):
 PASSES = [
     ("wrap-procedural-ops", [nested("vesk-wrap-procedural-ops")]),
     ("inline-calls", ["--vesk-inline-calls"]),
+    ("lower-switch", [nested("vesk-lower-switch")]),
     ("mem2reg", [nested("vesk-mem2reg")]),
     ("hoist-signals", [nested("vesk-hoist-signals")]),
+    ("normalize-loops", [nested("vesk-normalize-loops")]),
     ("deseq", [nested("vesk-deseq")]),
     ("lower-processes", [nested("vesk-lower-processes")]),
     ("unroll-loops", [nested("vesk-unroll-loops")]),
@@ -252,9 +256,16 @@ class Harness:
                     return "async-reset-value+nonconstant-init"
         return None
 
-    def combined(self, src, out, top, text, out_text):
+    @staticmethod
+    def preset_outcome(pname):
+        """A register starting at zero where its signal starts elsewhere is
+        what register inference alone leaves; after the whole pipeline, the
+        register-preset pass should have given it its start."""
+        return "mismatch" if pname == "pipeline" else "preset"
+
+    def combined(self, src, out, top, text, out_text, presets=True):
         """The windows that together explain a difference, or None."""
-        flags, names = ["--assume-presets"], ["preset"]
+        flags, names = (["--assume-presets"], ["preset"]) if presets else ([], [])
         if "reset async" in out_text:
             flags.append("--edge-resets")
             names.append("async-reset-level")
@@ -331,7 +342,8 @@ class Harness:
                             r.update(outcome="mismatch", detail="same slot: " + msg2.strip())
                             r["first_pass"] = self.bisect(src, top, tmp, ["--same-slot"])
             elif rc == 2 and self.compare(src, dst, top, ["--assume-presets"])[0] == 0:
-                r.update(outcome="preset", detail=msg.strip().split("\n")[0])
+                r.update(outcome=self.preset_outcome(pname),
+                         detail=msg.strip().split("\n")[0])
             elif rc == 2:
                 r.update(outcome="sim-error", detail=msg.strip().split("\n")[0])
             else:
@@ -339,14 +351,19 @@ class Harness:
                                        dict(PASSES)[pname], tmp)
                 if cause:
                     r.update(outcome="known", cause=cause)
+                elif pname == "pipeline" and self.combined(src, dst, top, text, out_text,
+                                                           presets=False):
+                    # Several known windows at once, none enough alone.
+                    r.update(outcome="known",
+                             cause=self.combined(src, dst, top, text, out_text,
+                                                 presets=False))
                 elif self.compare(src, dst, top, ["--assume-presets"])[0] == 0:
-                    # A register that should start where its signal starts:
-                    # the register-preset pass (not built yet) will mend it.
-                    r.update(outcome="preset", detail=msg.strip())
+                    # A register that should start where its signal starts.
+                    r.update(outcome=self.preset_outcome(pname), detail=msg.strip())
                 elif self.combined(src, dst, top, text, out_text):
                     # Several windows at once, none enough alone.
-                    r.update(outcome="preset", cause=self.combined(src, dst, top, text,
-                                                                  out_text),
+                    r.update(outcome=self.preset_outcome(pname),
+                             cause=self.combined(src, dst, top, text, out_text),
                              detail=msg.strip())
                 else:
                     r.update(outcome="mismatch", detail=msg.strip())

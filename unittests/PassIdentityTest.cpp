@@ -69,6 +69,18 @@ const Identity identities[] = {
      "hw.module"},
     {vesk::createExplainPass, "ExplainPass", "vesk-explain",
      "Report what stays behavioural and why", 0, "hw.module"},
+    {vesk::createLowerSwitchPass, "LowerSwitchPass", "vesk-lower-switch",
+     "Lower cf.switch to a chain of comparisons and conditional branches", 0,
+     "hw.module"},
+    {vesk::createNormalizeLoopsPass, "NormalizeLoopsPass",
+     "vesk-normalize-loops",
+     "Count counted loops from 0 by 1 so that unrolling takes them", 0,
+     "hw.module"},
+    {vesk::createRemoveDeltaDelaysPass, "RemoveDeltaDelaysPass",
+     "vesk-remove-delta-delays",
+     "Replace zero-time delays read only where a time slot has settled by "
+     "their input",
+     0, "hw.module"},
     // The pipeline's own steps.
     {vesk::createLowerSCFWherePresent, "LowerSCFWherePresent",
      "korvel-lower-scf-where-present",
@@ -79,6 +91,11 @@ const Identity identities[] = {
      "Remove dead code, unreachable blocks and redundant block arguments "
      "inside procedural regions",
      0, nullptr},
+    {vesk::createPromoteCombinedDrives, "PromoteCombinedDrives",
+     "korvel-promote-combined-drives",
+     "Combine drives and promote signals once more where signals are still "
+     "driven in parts",
+     0, "hw.module"},
     {vesk::createCleanup, "Cleanup", "korvel-cleanup",
      "Canonicalize, walking top-down where no region has several blocks", 0,
      nullptr},

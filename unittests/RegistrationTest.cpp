@@ -24,8 +24,11 @@ TEST(Registration, AllPassesOnceAndAgain) {
         "vesk-combine-drives", "vesk-register-presets",
         "vesk-infer-state-machines",
         "vesk-infer-latches", "vesk-explain",
+        "vesk-normalize-loops", "vesk-lower-switch", "vesk-remove-delta-delays",
+        "symbol-dce",
         "korvel-lower-scf-where-present",
-        "korvel-simplify-procedural-regions", "korvel-cleanup"})
+        "korvel-simplify-procedural-regions", "korvel-cleanup",
+        "korvel-promote-combined-drives"})
     EXPECT_NE(PassInfo::lookup(argument), nullptr) << argument;
 }
 

@@ -224,6 +224,27 @@ struct CancelXorPairs : public OpRewritePattern<XorOp> {
   }
 };
 
+/// (x ^ k) ^ k is x: a negation negated, as the passes build it when they
+/// negate a condition that is already a negation.
+struct CancelNestedXorConstant : public OpRewritePattern<XorOp> {
+  using OpRewritePattern::OpRewritePattern;
+  LogicalResult matchAndRewrite(XorOp op,
+                                PatternRewriter &rewriter) const override {
+    if (op.getInputs().size() != 2)
+      return failure();
+    for (unsigned i = 0; i < 2; ++i) {
+      std::optional<APInt> outer = getConstantValue(op.getInputs()[1 - i]);
+      auto inner = op.getInputs()[i].getDefiningOp<XorOp>();
+      if (!outer || !inner || inner.getInputs().size() != 2)
+        continue;
+      for (unsigned j = 0; j < 2; ++j)
+        if (getConstantValue(inner.getInputs()[1 - j]) == outer)
+          return replaceOp(rewriter, op, inner.getInputs()[j]);
+    }
+    return failure();
+  }
+};
+
 /// An and with a constant mask keeps some bits and clears the others.
 /// Over a concat the mask applies part by part, which settles every part
 /// the mask keeps or clears whole; a mask of at most two runs of ones over
@@ -398,7 +419,7 @@ void OrOp::getCanonicalizationPatterns(RewritePatternSet &results,
 void XorOp::getCanonicalizationPatterns(RewritePatternSet &results,
                                         MLIRContext *context) {
   results.add<MergeConstantOperands<XorOp>, CancelXorPairs,
-              DisjointToConcat<XorOp>>(context);
+              CancelNestedXorConstant, DisjointToConcat<XorOp>>(context);
 }
 
 //===----------------------------------------------------------------------===//
@@ -474,6 +495,38 @@ struct MuxOfMuxSameCondition : public OpRewritePattern<MuxOp> {
   }
 };
 
+/// A mux nested in an arm of a mux on the negated condition is decided by
+/// the outer one too: mux(c, mux(!c, a, b), y) is mux(c, b, y), and
+/// mux(c, x, mux(!c, a, b)) is mux(c, x, a). The hold path of an enable
+/// leaves such muxes: the value on the path that does not drive is never
+/// chosen where the enable holds.
+struct MuxOfMuxNegatedCondition : public OpRewritePattern<MuxOp> {
+  using OpRewritePattern::OpRewritePattern;
+  LogicalResult matchAndRewrite(MuxOp op,
+                                PatternRewriter &rewriter) const override {
+    Value cond = op.getCond();
+    auto isNegated = [&](MuxOp inner) {
+      return isNegationOf(inner.getCond(), cond) ||
+             isNegationOf(cond, inner.getCond());
+    };
+    if (auto inner = op.getTrueValue().getDefiningOp<MuxOp>())
+      if (inner.getFalseValue() != inner && isNegated(inner)) {
+        rewriter.modifyOpInPlace(op, [&] {
+          op.getTrueValueMutable().assign(inner.getFalseValue());
+        });
+        return success();
+      }
+    if (auto inner = op.getFalseValue().getDefiningOp<MuxOp>())
+      if (inner.getTrueValue() != inner && isNegated(inner)) {
+        rewriter.modifyOpInPlace(op, [&] {
+          op.getFalseValueMutable().assign(inner.getTrueValue());
+        });
+        return success();
+      }
+    return failure();
+  }
+};
+
 /// A one-bit mux between true and false is its condition or its negation.
 struct MuxOfBoolConstants : public OpRewritePattern<MuxOp> {
   using OpRewritePattern::OpRewritePattern;
@@ -496,7 +549,8 @@ struct MuxOfBoolConstants : public OpRewritePattern<MuxOp> {
 
 void MuxOp::getCanonicalizationPatterns(RewritePatternSet &results,
                                         MLIRContext *context) {
-  results.add<MuxOfMuxSameCondition, MuxOfBoolConstants>(context);
+  results.add<MuxOfMuxSameCondition, MuxOfMuxNegatedCondition,
+              MuxOfBoolConstants>(context);
 }
 
 //===----------------------------------------------------------------------===//

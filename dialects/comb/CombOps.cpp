@@ -1,6 +1,7 @@
 //===- CombOps.cpp - operations of the comb dialect ----------------------===//
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
+#include "mlir/IR/Matchers.h"
 #include "mlir/IR/PatternMatch.h"
 
 using namespace mlir;
@@ -115,6 +116,20 @@ ICmpPredicate ICmpOp::getSwappedPredicate(ICmpPredicate predicate) {
 //===----------------------------------------------------------------------===//
 // Builder helpers
 //===----------------------------------------------------------------------===//
+
+bool comb::isNegationOf(Value value, Value other) {
+  auto xorOp = value.getDefiningOp<XorOp>();
+  if (!xorOp || xorOp.getInputs().size() != 2)
+    return false;
+  for (unsigned i = 0; i < 2; ++i) {
+    APInt ones;
+    if (xorOp.getInputs()[i] == other &&
+        matchPattern(xorOp.getInputs()[1 - i], m_ConstantInt(&ones)) &&
+        ones.isAllOnes())
+      return true;
+  }
+  return false;
+}
 
 Value comb::createOrFoldNot(OpBuilder &builder, Location loc, Value value,
                             bool twoState) {

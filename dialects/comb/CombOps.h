@@ -24,6 +24,10 @@ namespace comb {
 mlir::Value createOrFoldNot(mlir::OpBuilder &builder, mlir::Location loc,
                             mlir::Value value, bool twoState = false);
 
+/// Whether `value` is the bitwise negation of `other`: an xor of `other`
+/// with all ones, in either operand order.
+bool isNegationOf(mlir::Value value, mlir::Value other);
+
 /// `width` bits of `value` starting at the dynamic bit index `lowBit`.
 mlir::Value createDynamicExtract(mlir::OpBuilder &builder, mlir::Location loc,
                                  mlir::Value value, mlir::Value lowBit,

@@ -1,6 +1,7 @@
 //===- SeqDialect.cpp - the seq dialect ----------------------------------===//
 #include "seq/SeqDialect.h"
 #include "seq/SeqOps.h"
+#include "hw/HWTypes.h"
 #include "mlir/IR/DialectImplementation.h"
 #include "llvm/ADT/TypeSwitch.h"
 
@@ -70,10 +71,8 @@ ParseResult FirRegOp::parse(OpAsmParser &parser, OperationState &result) {
       return failure();
   }
   APInt preset;
-  SMLoc presetLoc;
   bool hasPreset = false;
   if (succeeded(parser.parseOptionalKeyword("preset"))) {
-    presetLoc = parser.getCurrentLocation();
     if (parser.parseInteger(preset))
       return failure();
     hasPreset = true;
@@ -92,10 +91,13 @@ ParseResult FirRegOp::parse(OpAsmParser &parser, OperationState &result) {
     props.name = b.getStringAttr("");
   }
   if (hasPreset) {
-    int64_t width = isa<IntegerType>(type) ? type.getIntOrFloatBitWidth() : 64;
+    // The preset is the register's packed bits, whatever its type; a type
+    // without a bit width keeps the 64 bits it always had.
+    int64_t width = hw::getBitWidth(type);
+    if (width <= 0)
+      width = 64;
     props.preset = b.getIntegerAttr(b.getIntegerType(width),
                                     preset.sextOrTrunc(width));
-    (void)presetLoc;
   }
   if (parser.resolveOperand(next, type, result.operands) ||
       parser.resolveOperand(clk, ClockType::get(b.getContext()),

@@ -150,6 +150,7 @@ def DriveOp : VESKOp<"drv", [
                        Optional<I1>:$enable);
   let assemblyFormat =
       "$signal `,` $value `after` $time (`if` $enable^)? attr-dict `:` type($value)";
+  let hasCanonicalizer = 1;
 }
 
 def ConstantTimeOp : VESKOp<"constant_time", [ConstantLike, Pure]> {

@@ -1,5 +1,6 @@
 //===- VESKOps.cpp - operations of the vesk dialect ----------------------===//
 #include "vesk/VESKOps.h"
+#include "comb/CombOps.h"
 #include "mlir/IR/Matchers.h"
 #include "mlir/IR/PatternMatch.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
@@ -300,6 +301,40 @@ struct InlineSideEffectFreeCombinational
 void CombinationalOp::getCanonicalizationPatterns(RewritePatternSet &results,
                                                   MLIRContext *context) {
   results.add<InlineSideEffectFreeCombinational>(context);
+}
+
+namespace {
+/// A drive under an enable takes its value only where the enable holds, so
+/// a mux deciding on the enable, or on its negation, is decided: the value
+/// placed on the path that does not drive never reaches the signal.
+struct DriveOfHoldMux : public OpRewritePattern<DriveOp> {
+  using OpRewritePattern::OpRewritePattern;
+  LogicalResult matchAndRewrite(DriveOp op,
+                                PatternRewriter &rewriter) const override {
+    Value enable = op.getEnable();
+    auto mux = op.getValue().getDefiningOp<comb::MuxOp>();
+    if (!enable || !mux)
+      return failure();
+    Value cond = mux.getCond();
+    Value chosen;
+    if (cond == enable)
+      chosen = mux.getTrueValue();
+    else if (comb::isNegationOf(cond, enable) ||
+             comb::isNegationOf(enable, cond))
+      chosen = mux.getFalseValue();
+    // A mux of a graph-region cycle that chooses itself gives nothing.
+    if (!chosen || chosen == mux.getResult())
+      return failure();
+    rewriter.modifyOpInPlace(op,
+                             [&] { op.getValueMutable().assign(chosen); });
+    return success();
+  }
+};
+} // namespace
+
+void DriveOp::getCanonicalizationPatterns(RewritePatternSet &results,
+                                          MLIRContext *context) {
+  results.add<DriveOfHoldMux>(context);
 }
 
 #define GET_OP_CLASSES

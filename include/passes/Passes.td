@@ -244,10 +244,11 @@ def RegisterPresetsPass : Pass<"vesk-register-presets", "korvel::hw::HWModuleOp"
   let summary = "Start registers at the constant initial value of the signal they drive";
   let description = [{
     A behavioural signal holds its initial value until its process first
-    drives it; a register without a preset starts at zero. An integer
-    `seq.firreg` that alone drives a whole signal, always, gets the signal's
-    initial value as its `preset` when that value is a constant other than
-    zero. Registers of any other kind are left alone.
+    drives it; a register without a preset starts at zero. A `seq.firreg`
+    that alone drives a whole signal, always, gets the signal's initial value
+    as its `preset` when that value is built from constants and is not zero
+    (an aggregate as its packed bits, the first operand most significant).
+    Registers of any other kind are left alone.
 
     ```mlir
     // before
@@ -370,6 +371,87 @@ def ExplainPass : Pass<"vesk-explain", "korvel::hw::HWModuleOp"> {
   }];
 }
 
+def LowerSwitchPass : Pass<"vesk-lower-switch", "korvel::hw::HWModuleOp"> {
+  let summary = "Lower cf.switch to a chain of comparisons and conditional branches";
+  let description = [{
+    Every `cf.switch` on a signless integer becomes a chain of `comb.icmp eq`
+    tests and `cf.cond_br`s, one per case in the order of the cases, each
+    branching to its case's destination with the case's operands; the last
+    test falls to the default with the default's operands.
+
+    ```mlir
+    // before
+    cf.switch %op : i2, [default: ^other, 0: ^add(%a : i8), 1: ^sub]
+    // after
+      %c0 = hw.constant 0 : i2
+      %is0 = comb.icmp eq %op, %c0 : i2
+      cf.cond_br %is0, ^add(%a : i8), ^next
+    ^next:
+      %c1 = hw.constant 1 : i2
+      %is1 = comb.icmp eq %op, %c1 : i2
+      cf.cond_br %is1, ^sub, ^other
+    ```
+  }];
+  let dependentDialects = ["korvel::comb::CombDialect", "korvel::hw::HWDialect"];
+}
+
+def NormalizeLoopsPass : Pass<"vesk-normalize-loops", "korvel::hw::HWModuleOp"> {
+  let summary = "Count counted loops from 0 by 1 so that unrolling takes them";
+  let description = [{
+    A loop in a procedural region whose induction variable starts at a
+    constant, changes by a constant non-zero step and is tested against a
+    constant bound by its only exit, with any predicate and either operand
+    order, gets a second induction variable counting from 0 by 1, and its
+    exit tests that counter, unsigned-less-than the trip count. The trip count
+    is found in the variable's own width. The original variable stays, carried
+    round the loop. Back edges from several places (an if/else at the end of
+    the body whose arms both branch back) first meet in one new latch. Loops
+    that wrap round before they end, never end or run more than 1023 times,
+    and loops unrolling takes as they are, are left alone.
+
+    ```mlir
+    // before: for (i = 6; i != 0; i = i - 2)
+    ^head(%i: i4):
+      %go = comb.icmp ne %i, %c0 : i4
+      cf.cond_br %go, ^body, ^exit
+    ^body:
+      %next = comb.add %i, %c-2 : i4
+      cf.br ^head(%next : i4)
+    // after
+    ^head(%i: i4, %k: i4):
+      %go = comb.icmp ult %k, %c3 : i4
+      cf.cond_br %go, ^body, ^exit
+    ^body:
+      %next = comb.add %i, %c-2 : i4
+      %k1 = comb.add %k, %c1 : i4
+      cf.br ^head(%next, %k1 : i4, i4)
+    ```
+  }];
+  let dependentDialects = ["korvel::comb::CombDialect", "korvel::hw::HWDialect"];
+}
+
+def RemoveDeltaDelaysPass : Pass<"vesk-remove-delta-delays", "korvel::hw::HWModuleOp"> {
+  let summary = "Replace zero-time delays read only where a time slot has settled by their input";
+  let description = [{
+    A `vesk.delay` of zero time (deltas and epsilons only), standing in the
+    module body, lags its input only within a time slot. When everything it
+    feeds, through combinational logic, is a module output or the data of a
+    register, nothing can tell the lag, and the delay becomes its input.
+    Delays that reach a clock, a reset, a process, a drive or another delay,
+    and delays that close a cycle of logic, stay.
+
+    ```mlir
+    // before: always @* y <= a & b;
+    %y = vesk.delay %v by #vesk.time<0ns, 1d, 0e> : i8
+    %v = comb.and %a, %b : i8
+    hw.output %y : i8
+    // after
+    %v = comb.and %a, %b : i8
+    hw.output %v : i8
+    ```
+  }];
+}
+
 //===----------------------------------------------------------------------===//
 // The pipeline's own steps
 //===----------------------------------------------------------------------===//
@@ -432,6 +514,28 @@ def Cleanup : Pass<"korvel-cleanup"> {
     hw.output %y : i8
     // after
     hw.output %a : i8
+    ```
+  }];
+}
+
+def PromoteCombinedDrives : Pass<"korvel-promote-combined-drives", "korvel::hw::HWModuleOp"> {
+  let summary = "Combine drives and promote signals once more where signals are still driven in parts";
+  let description = [{
+    Drive combining groups drives by their time and enable values; until the
+    clean-up has unified equal constants, drives of the parts of one signal
+    made with two equal time constants stay apart, and the signal stays. In
+    a module that still drives a signal through projections, runs drive
+    combining, signal-to-register promotion and the clean-up once more.
+
+    ```mlir
+    // before (after the clean-up)
+    %e0 = vesk.sig.array_get %v[%false] : (!vesk.ref<!hw.array<2xi4>>, i1) -> !vesk.ref<i4>
+    vesk.drv %e0, %lo after %t : i4
+    %e1 = vesk.sig.array_get %v[%true] : (!vesk.ref<!hw.array<2xi4>>, i1) -> !vesk.ref<i4>
+    vesk.drv %e1, %hi after %t : i4
+    %out = vesk.prb %v : !hw.array<2xi4>
+    // after
+    %out = hw.array_create %hi, %lo : i4
     ```
   }];
 }

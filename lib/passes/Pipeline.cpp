@@ -14,6 +14,7 @@
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Pass/PassRegistry.h"
+#include "mlir/Transforms/Passes.h"
 
 namespace korvel {
 namespace vesk {
@@ -55,9 +56,14 @@ void korvel::buildVeskToStructuralPipeline(
   wrapped.addPass(vesk::createLowerSCFWherePresent());
   pm.addNestedPass<func::FuncOp>(vesk::createLowerSCFWherePresent());
   pm.addPass(vesk::createInlineCallsPass());
+  // Private functions are the front end's helpers: once inlined, nothing can
+  // call them any more. Public ones may have callers elsewhere and stay.
+  pm.addPass(createSymbolDCEPass());
   OpPassManager &mod = pm.nest<HWModuleOp>();
+  mod.addPass(vesk::createLowerSwitchPass());
   mod.addPass(vesk::createMem2RegPass());
   mod.addPass(vesk::createHoistSignalsPass());
+  mod.addPass(vesk::createNormalizeLoopsPass());
   mod.addPass(vesk::createSimplifyProceduralRegions());
   mod.addPass(vesk::createDeseqPass());
   mod.addPass(vesk::createInferStateMachinesPass());
@@ -67,7 +73,9 @@ void korvel::buildVeskToStructuralPipeline(
   mod.addPass(vesk::createRemoveControlFlowPass());
   mod.addPass(vesk::createSig2Reg());
   mod.addPass(vesk::createCombineDrivesPass());
+  mod.addPass(vesk::createRemoveDeltaDelaysPass());
   mod.addPass(vesk::createCleanup());
+  mod.addPass(vesk::createPromoteCombinedDrives());
   // Last: drive combining has turned the enabled drives of the parts of a
   // latch into the one drive of the whole signal that a latch replaces, and
   // canonicalization has inlined the combinational regions that compute its
@@ -82,6 +90,8 @@ void korvel::registerAllPasses() {
   // MLIR's registry refuses a pipeline registered twice.
   static const bool registered = [] {
     vesk::registerKorvelPasses();
+    // MLIR's own pass the pipeline runs after inlining.
+    registerSymbolDCEPass();
     PassPipelineRegistration<VeskToStructuralOptions>(
         "vesk-to-structural",
         "Lower behavioural vesk IR to structural hw, comb and seq IR",

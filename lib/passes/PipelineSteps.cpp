@@ -19,6 +19,7 @@
 #include "mlir/Rewrite/FrozenRewritePatternSet.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
 #include "mlir/Transforms/RegionUtils.h"
+#include "hw/HWOps.h"
 #include "vesk/VESKOps.h"
 
 namespace korvel {
@@ -26,6 +27,7 @@ namespace vesk {
 #define GEN_PASS_DEF_LOWERSCFWHEREPRESENT
 #define GEN_PASS_DEF_SIMPLIFYPROCEDURALREGIONS
 #define GEN_PASS_DEF_CLEANUP
+#define GEN_PASS_DEF_PROMOTECOMBINEDDRIVES
 #include "passes/Passes.h.inc"
 } // namespace vesk
 } // namespace korvel
@@ -139,6 +141,48 @@ struct CleanupPass : public vesk::impl::CleanupBase<CleanupPass> {
   }
 
   std::shared_ptr<const FrozenRewritePatternSet> patterns;
+};
+
+/// Whether a signal of the module body is still driven through projections:
+/// the parts drive combining may now merge, their times and constants
+/// unified by the clean-up.
+static bool hasProjectedSignal(hw::HWModuleOp module) {
+  for (auto signal : module.getBodyBlock()->getOps<vesk::SignalOp>())
+    for (Operation *user : signal->getUsers())
+      if (isa<vesk::SigExtractOp, vesk::SigArrayGetOp, vesk::SigArraySliceOp,
+              vesk::SigStructExtractOp>(user))
+        return true;
+  return false;
+}
+
+struct PromoteCombinedDrivesPass
+    : public vesk::impl::PromoteCombinedDrivesBase<PromoteCombinedDrivesPass> {
+  PromoteCombinedDrivesPass() { buildRound(); }
+  PromoteCombinedDrivesPass(const PromoteCombinedDrivesPass &other)
+      : PromoteCombinedDrivesBase(other) {
+    buildRound();
+  }
+
+  void buildRound() {
+    round.addPass(vesk::createCombineDrivesPass());
+    round.addPass(vesk::createSig2Reg());
+    round.addPass(vesk::createCleanup());
+  }
+
+  void getDependentDialects(DialectRegistry &registry) const override {
+    round.getDependentDialects(registry);
+  }
+
+  void runOnOperation() override {
+    if (!hasProjectedSignal(getOperation())) {
+      markAllAnalysesPreserved();
+      return;
+    }
+    if (failed(runPipeline(round, getOperation())))
+      signalPassFailure();
+  }
+
+  OpPassManager round{hw::HWModuleOp::getOperationName()};
 };
 
 } // namespace

@@ -6,18 +6,23 @@
 // register that is the only writer of a signal with a constant initial value
 // therefore gets that value as its preset; a zero initial value needs none.
 //
-// Only integer registers get a preset: the preset attribute is an integer of
-// the register's width, which an aggregate register does not have.
+// The preset is the packed bit vector of the value: an aggregate initial
+// value built from constants (struct and array creation, concatenation,
+// bitcasts) packs with the first operand in the most significant bits, the
+// layout every op of the hw dialect and the simulator share.
 //
 //===----------------------------------------------------------------------===//
 
 #include "passes/Passes.h"
 
+#include "comb/CombOps.h"
 #include "hw/HWOps.h"
+#include "hw/HWTypes.h"
 #include "seq/SeqOps.h"
 #include "vesk/VESKOps.h"
 
 #include "mlir/IR/Matchers.h"
+#include "llvm/ADT/TypeSwitch.h"
 
 #include <optional>
 
@@ -31,6 +36,39 @@ namespace vesk {
 using namespace mlir;
 using namespace korvel;
 using namespace korvel::vesk;
+
+/// The bits of `value` packed most significant operand first, when it is
+/// built from constants only.
+static std::optional<APInt> getConstantBits(Value value) {
+  APInt bits;
+  if (matchPattern(value, m_ConstantInt(&bits)))
+    return bits;
+  Operation *op = value.getDefiningOp();
+  if (!op)
+    return std::nullopt;
+  auto packOperands = [](ValueRange operands) -> std::optional<APInt> {
+    APInt packed(/*numBits=*/0, /*val=*/uint64_t(0));
+    for (Value operand : operands) {
+      std::optional<APInt> part = getConstantBits(operand);
+      if (!part)
+        return std::nullopt;
+      packed = packed.concat(*part);
+    }
+    return packed;
+  };
+  return llvm::TypeSwitch<Operation *, std::optional<APInt>>(op)
+      .Case<hw::StructCreateOp, hw::ArrayCreateOp, hw::ArrayConcatOp,
+            comb::ConcatOp>(
+          [&](Operation *op) { return packOperands(op->getOperands()); })
+      .Case<hw::BitcastOp>([](hw::BitcastOp op) -> std::optional<APInt> {
+        std::optional<APInt> bits = getConstantBits(op.getInput());
+        if (!bits || int64_t(bits->getBitWidth()) !=
+                         hw::getBitWidth(op.getResult().getType()))
+          return std::nullopt;
+        return bits;
+      })
+      .Default([](Operation *) { return std::nullopt; });
+}
 
 /// Whether every use of `ref` (a signal or a projection of it) only reads it,
 /// apart from `writer` itself.
@@ -62,11 +100,11 @@ static std::optional<APInt> getDrivenSignalInit(seq::FirRegOp reg) {
     auto signal = drive.getSignal().getDefiningOp<SignalOp>();
     if (!signal || !onlyWrittenBy(signal.getResult(), drive))
       return std::nullopt;
-    APInt value;
-    if (!matchPattern(signal.getInit(), m_ConstantInt(&value)))
+    std::optional<APInt> value = getConstantBits(signal.getInit());
+    if (!value)
       return std::nullopt;
     // Two signals driven by one register start alike or not at all.
-    if (init && *init != value)
+    if (init && *init != *value)
       return std::nullopt;
     init = value;
   }
@@ -78,12 +116,13 @@ struct RegisterPresetsPass
     : public vesk::impl::RegisterPresetsPassBase<RegisterPresetsPass> {
   void runOnOperation() override {
     for (auto reg : getOperation().getBodyBlock()->getOps<seq::FirRegOp>()) {
-      auto type = dyn_cast<IntegerType>(reg.getType());
-      if (!type || reg.getPresetAttr())
+      int64_t width = hw::getBitWidth(reg.getType());
+      if (width <= 0 || reg.getPresetAttr())
         continue;
       std::optional<APInt> init = getDrivenSignalInit(reg);
-      if (!init || init->isZero() || init->getBitWidth() != type.getWidth())
+      if (!init || init->isZero() || int64_t(init->getBitWidth()) != width)
         continue;
+      auto type = IntegerType::get(&getContext(), width);
       reg.setPresetAttr(IntegerAttr::get(type, *init));
       ++numRegistersPreset;
     }

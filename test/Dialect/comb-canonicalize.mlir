@@ -427,3 +427,34 @@ hw.module @bitcast_of_bitcast(%a: !hw.array<4xi8>) -> (!hw.array<4xi8>, !hw.arra
   %2 = hw.bitcast %0 : (i32) -> !hw.array<2xi16>
   hw.output %1, %2 : !hw.array<4xi8>, !hw.array<2xi16>
 }
+
+// -----
+
+// A mux in an arm of a mux on the negated condition (negated either way,
+// the constant on either side) is decided by the outer mux; the negation of
+// another value decides nothing. A negation negated is the value itself.
+// CHECK-LABEL: hw.module @mux_of_negated
+// CHECK-DAG: %[[N:.+]] = comb.xor %c, %true : i1
+// CHECK-DAG: %[[T:.+]] = comb.mux %c, %b, %y : i8
+// CHECK-DAG: %[[F:.+]] = comb.mux %c, %y, %a : i8
+// CHECK-DAG: %[[OUTER:.+]] = comb.mux %[[N]], %b, %y : i8
+// CHECK-DAG: %[[ND:.+]] = comb.xor %d, %true : i1
+// CHECK-DAG: %[[INNER:.+]] = comb.mux %[[ND]], %a, %b : i8
+// CHECK-DAG: %[[KEPT:.+]] = comb.mux %c, %[[INNER]], %y : i8
+// CHECK: hw.output %[[T]], %[[F]], %[[OUTER]], %[[KEPT]], %c : i8, i8, i8, i8, i1
+hw.module @mux_of_negated(%c: i1, %d: i1, %a: i8, %b: i8, %y: i8) -> (i8, i8, i8, i8, i1) {
+  %true = hw.constant true
+  %n = comb.xor %c, %true : i1
+  %n2 = comb.xor %true, %c : i1
+  %0 = comb.mux %n, %a, %b : i8
+  %t = comb.mux %c, %0, %y : i8
+  %1 = comb.mux %n2, %a, %b : i8
+  %f = comb.mux %c, %y, %1 : i8
+  %2 = comb.mux %c, %a, %b : i8
+  %outer = comb.mux %n, %2, %y : i8
+  %nd = comb.xor %d, %true : i1
+  %3 = comb.mux %nd, %a, %b : i8
+  %kept = comb.mux %c, %3, %y : i8
+  %nn = comb.xor %n, %true : i1
+  hw.output %t, %f, %outer, %kept, %nn : i8, i8, i8, i8, i1
+}

@@ -1,13 +1,16 @@
 // The function call example lowers to structural IR.
 // RUN: korvel-opt %korvel_src/examples/calls.mlir --vesk-to-structural | FileCheck %s
 // RUN: korvel-opt %korvel_src/examples/calls.mlir --vesk-to-structural | FileCheck %s --check-prefix=STRUCT
+// STRUCT-NOT: func.func
 // STRUCT: hw.module
+// STRUCT-NOT: func.func
 // STRUCT-NOT: vesk.
 // STRUCT-NOT: cf.br
 // STRUCT-NOT: cf.cond_br
 
 // Both calls are inlined: the parity of the input from the module body, and
-// a saturating increment in the clocked process.
+// a saturating increment in the clocked process. The functions are private
+// helpers and go once nothing calls them.
 // CHECK-LABEL: hw.module @calls
 // CHECK-NOT: func.call
 // CHECK-DAG: %[[LO:.+]] = comb.extract %a from 0 : (i8) -> i4

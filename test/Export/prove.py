@@ -45,6 +45,9 @@ MUTANTS = [
     ("reset_steps", "step <= 1'b0;\n      q", "step <= 1'b1;\n      q",
      "the state the reset leads to"),
     ("gated_latch", "en_in && gate_in", "en_in || gate_in", "the enable"),
+    ("shift_loop", "i > 0;", "i > 1;", "the loop bound"),
+    ("even_parity", "i = i + 2", "i = i + 1", "the loop step"),
+    ("case_decoder", "3'd5: y = a ^ b;", "3'd4: y = a ^ b;", "one case label"),
 ]
 
 # Yosys warnings that say nothing about a difference: a register whose async

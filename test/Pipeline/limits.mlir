@@ -38,14 +38,17 @@ hw.module @two_waits(%clk_in: i1, %d_in: i8) -> (i8) {
 
 // A latch (the output keeps its value while the enable is low) is neither a
 // clocked register nor combinational logic: it becomes a seq.latch. Without
-// latch inference its signal stays, driven only while the enable is high.
+// latch inference its signal stays, driven only while the enable is high,
+// with the input itself: the mux that put a zero on the path that does not
+// drive is never chosen.
 // CHECK-LABEL: hw.module @latch
 // CHECK-NOT: seq.firreg
 // LATCH-NOT: vesk.
 // LATCH: seq.latch %d_in enable %en_in {name = "q"} : i8
+// NOLATCH-NOT: comb.mux
 // NOLATCH: %[[Q:.+]] = vesk.sig name "q"
-// NOLATCH: %[[V:.+]] = comb.mux %en_in, %d_in, %{{.+}} : i8
-// NOLATCH: vesk.drv %[[Q]], %[[V]] after %{{.+}} if %en_in : i8
+// NOLATCH-NOT: comb.mux
+// NOLATCH: vesk.drv %[[Q]], %d_in after %{{.+}} if %en_in : i8
 hw.module @latch(%en_in: i1, %d_in: i8) -> (i8) {
   %false = hw.constant false
   %c0 = hw.constant 0 : i8

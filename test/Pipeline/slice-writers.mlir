@@ -7,6 +7,7 @@
 // STRUCT-LABEL: hw.module @module_drive
 // STRUCT-NOT:   vesk.
 // STRUCT-LABEL: hw.module @array_elems
+// STRUCT-NOT:   vesk.
 
 // Writers of different parts of one signal. Each process writes back only
 // the part it drives, so the parts stay apart: the clocked part becomes a
@@ -175,23 +176,17 @@ hw.module @module_drive(%clk_in: i1, %a_in: i4, %b_in: i4) -> (i8) {
 // -----
 
 // Array elements instead of bit slices: the same register and logic. The
-// signal itself stays, driven element by element, as signal promotion
-// takes bit slices only.
+// element drives merge into one drive of the whole only once the clean-up
+// has made their equal delays one value; the second round of drive combining
+// and signal promotion then assembles the array.
 // CHECK-LABEL: hw.module @array_elems
-// CHECK-NOT:     vesk.process
-// CHECK-NOT:     vesk.combinational
-// CHECK:         %v = vesk.sig name "v" {{%.+}} : !hw.array<2xi4>
-// CHECK:         [[P:%.+]] = vesk.prb %v
-// CHECK:         [[E0:%.+]] = vesk.sig.array_get %v[%false]
-// CHECK:         [[LO:%.+]] = comb.xor %a_in, %b_in : i4
-// CHECK:         vesk.drv [[E0]], [[LO]] after
-// CHECK:         [[E1:%.+]] = vesk.sig.array_get %v[%true]
-// CHECK-DAG:     [[H:%.+]] = hw.array_get [[P]][%true]
-// CHECK-DAG:     [[L:%.+]] = hw.array_get [[P]][%false]
-// CHECK:         [[N:%.+]] = comb.add [[H]], [[L]] : i4
-// CHECK:         [[R:%.+]] = seq.firreg [[N]] clock {{%.+}} {name = ""} : i4
-// CHECK-NEXT:    vesk.drv [[E1]], [[R]] after
-// CHECK-NOT:     seq.firreg
+// CHECK-NOT:     vesk.
+// CHECK-DAG:     [[V:%.+]] = hw.array_create [[R:%.+]], [[LO:%.+]] : i4
+// CHECK-DAG:     [[LO]] = comb.xor %a_in, %b_in : i4
+// CHECK-DAG:     [[N:%.+]] = comb.add [[R]], [[LO]] : i4
+// CHECK-DAG:     [[CLK:%.+]] = seq.to_clock %clk_in
+// CHECK-DAG:     [[R]] = seq.firreg [[N]] clock [[CLK]] {name = ""} : i4
+// CHECK:         hw.output [[V]] : !hw.array<2xi4>
 hw.module @array_elems(%clk_in: i1, %a_in: i4, %b_in: i4) -> (!hw.array<2xi4>) {
   %false = hw.constant false
   %c0 = hw.constant 0 : i8

@@ -12,8 +12,10 @@
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "shared"} : i8
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "part"} : i8
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} preset 7 {name = "kept"} : i8
-// CHECK-DAG: seq.firreg %a clock %{{[0-9]+}} {name = "agg"} : !hw.array<2xi4>
-hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4>) {
+// CHECK-DAG: seq.firreg %a clock %{{[0-9]+}} preset 5 {name = "agg"} : !hw.array<2xi4>
+// CHECK-DAG: seq.firreg %st clock %{{[0-9]+}} preset 261 {name = "st"} : !hw.struct<a: i1, b: i8>
+// CHECK-DAG: seq.firreg %w clock %{{[0-9]+}} preset 70368744177664 {name = "wide"} : !hw.array<2xi40>
+hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4>, %st: !hw.struct<a: i1, b: i8>, %w: !hw.array<2xi40>) {
   %k = seq.to_clock %clk
   %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %c0 = hw.constant 0 : i8
@@ -58,11 +60,23 @@ hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4
   %s8 = vesk.sig name "kept" %c9 : i8
   %r8 = seq.firreg %d clock %k preset 7 {name = "kept"} : i8
   vesk.drv %s8, %r8 after %eps : i8
-  // aggregate registers have no integer preset
+  // aggregates start at their packed bits, the first operand most significant
   %ai = hw.bitcast %c5 : (i8) -> !hw.array<2xi4>
   %s9 = vesk.sig name "agg" %ai : !hw.array<2xi4>
   %r9 = seq.firreg %a clock %k {name = "agg"} : !hw.array<2xi4>
   vesk.drv %s9, %r9 after %eps : !hw.array<2xi4>
+  %true = hw.constant true
+  %sti = hw.struct_create (%true, %c5) : !hw.struct<a: i1, b: i8>
+  %s10 = vesk.sig name "st" %sti : !hw.struct<a: i1, b: i8>
+  %r10 = seq.firreg %st clock %k {name = "st"} : !hw.struct<a: i1, b: i8>
+  vesk.drv %s10, %r10 after %eps : !hw.struct<a: i1, b: i8>
+  // wider than 64 bits: element 1 (the first operand) is 64, element 0 is 0
+  %c64 = hw.constant 64 : i40
+  %c0_40 = hw.constant 0 : i40
+  %wi = hw.array_create %c64, %c0_40 : i40
+  %s11 = vesk.sig name "wide" %wi : !hw.array<2xi40>
+  %r11 = seq.firreg %w clock %k {name = "wide"} : !hw.array<2xi40>
+  vesk.drv %s11, %r11 after %eps : !hw.array<2xi40>
 }
 
 // -----
