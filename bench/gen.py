@@ -420,6 +420,50 @@ def shape_nested_scf_if(n):
     return _module("nested_scf_if", "\n".join(lines) + "\n")
 
 
+def _state_machine(i):
+    """Three steps on rising edges of %c, the last using the a sampled by the
+    first, in the form signal hoisting gives: a state machine."""
+    return f"""  %r{i}:2 = vesk.process -> i8, i1 {{
+    %zero = hw.constant 0 : i8
+    %false = hw.constant false
+    %true = hw.constant true
+    %k = hw.constant {i % 256} : i8
+    cf.br ^w0(%zero, %false : i8, i1)
+  ^w0(%v0: i8, %e0: i1):
+    vesk.wait yield (%v0, %e0 : i8, i1), (%c : i1), ^r0(%c : i1)
+  ^r0(%p0: i1):
+    %n0 = comb.xor %p0, %true : i1
+    %rise0 = comb.and %n0, %c : i1
+    %x = comb.xor %a, %k : i8
+    cf.cond_br %rise0, ^w1(%x, %x, %true : i8, i8, i1), ^w0(%zero, %false : i8, i1)
+  ^w1(%x1: i8, %v1: i8, %e1: i1):
+    vesk.wait yield (%v1, %e1 : i8, i1), (%c : i1), ^r1(%x1, %c : i8, i1)
+  ^r1(%k1: i8, %p1: i1):
+    %n1 = comb.xor %p1, %true : i1
+    %rise1 = comb.and %n1, %c : i1
+    cf.cond_br %rise1, ^w2(%k1, %a, %true : i8, i8, i1), ^w1(%k1, %zero, %false : i8, i8, i1)
+  ^w2(%x2: i8, %v2: i8, %e2: i1):
+    vesk.wait yield (%v2, %e2 : i8, i1), (%c : i1), ^r2(%x2, %c : i8, i1)
+  ^r2(%k2: i8, %p2: i1):
+    %n2 = comb.xor %p2, %true : i1
+    %rise2 = comb.and %n2, %c : i1
+    %sum = comb.add %k2, %a : i8
+    cf.cond_br %rise2, ^w0(%sum, %true : i8, i1), ^w2(%k2, %zero, %false : i8, i8, i1)
+  }}
+  vesk.drv %q{i}, %r{i}#0 after %delta if %r{i}#1 : i8
+"""
+
+
+def shape_state_machines(n):
+    """n three-step state machines in one module."""
+    body = ["  %c0 = hw.constant 0 : i8",
+            "  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>"]
+    body += [f'  %q{i} = vesk.sig name "q{i}" %c0 : i8' for i in range(n)]
+    body += [_state_machine(i) for i in range(n)]
+    body += ["  %out = vesk.prb %q0 : i8", "  hw.output %out : i8"]
+    return _module("state_machines", "\n".join(body) + "\n")
+
+
 # name -> (generator, size N, what runs on it)
 SHAPES = {
     "nested ifs": (shape_nested_ifs, 1000, ["--vesk-remove-control-flow"]),
@@ -428,6 +472,7 @@ SHAPES = {
     "nested loops, over the bound": (shape_loops_over_bound, 1000, ["--vesk-unroll-loops"]),
     # The parser recurses once per level, so 16N stays at a depth it takes.
     "nested scf.if, pipeline": (shape_nested_scf_if, 125, ["--vesk-to-structural"]),
+    "state machines": (shape_state_machines, 100, ["--vesk-infer-state-machines"]),
 }
 
 

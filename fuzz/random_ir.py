@@ -642,6 +642,7 @@ class Generator:
         r = self.rng
         ports = [(f"%p{i}", r.choice(SIGNAL_TYPES[:-1] + ["i2", "i3"])) for i in range(r.randrange(1, 6))]
         top = Region(self, "module", ports, [])
+        self.ports = ports
         # epsilon, delta and 1ns, the delays front ends write
         self.times = [top.define("!vesk.time", f"vesk.constant_time {attr}")
                       for attr in ["#vesk.time<0ns, 0d, 1e>", "#vesk.time<0ns, 1d, 0e>",
@@ -658,6 +659,7 @@ class Generator:
                            if r.random() < 0.7 else f"vesk.sig {init} : {t}")
             sigs.append((s, t))
         top.signals = list(sigs)
+        self.whole_signals = list(sigs)
         for _ in range(r.randrange(0, 4)):
             top.projection()
         # module-level drives and probes
@@ -668,7 +670,7 @@ class Generator:
         outer = top.scope  # values visible inside procedural regions
         for _ in range(r.randrange(1, 5)):
             kind = r.choice(["comb_proc", "comb_proc", "clocked", "clocked", "hoisted", "hoisted",
-                             "multiwait", "halt",
+                             "multiwait", "machine", "machine", "halt",
                              "delay", "combinational", "combinational", "pure", "pure", "final",
                              "modcall", "modscf", "process"])
             getattr(self, "m_" + kind)(top, outer)
@@ -890,6 +892,92 @@ class Generator:
         for k, (q, t) in enumerate(qs):
             d = self.times[1] if r.random() < 0.9 else r.choice(self.times)
             top.emit(f"vesk.drv {q}, {name}#{2 * k} after {d} if {name}#{2 * k + 1} : {t}")
+
+    def m_machine(self, top, outer):
+        """A state machine as straight-line code: several waits on one clock
+        edge, each step computing and driving, values of earlier steps used
+        in later ones, a step that may wait again on an input (`while
+        (!start) @(posedge clk);`), optionally an asynchronous reset back to
+        the first step."""
+        r = self.rng
+        targets = [(s, t) for s, t in self.whole_signals if t != "f32"]
+        if not targets:
+            return self.m_clocked(top, outer)
+
+        # The clock and the reset come from ports of their own, copied into
+        # signals as front ends do; the steps only compute between their
+        # probes and drives.
+        def port_signal(name):
+            port = f"%{name}{len(self.ports)}"
+            self.ports.append((port, "i1"))
+            sig = top.define("!vesk.ref<i1>",
+                             f'vesk.sig name "{name}" {top.const("i1", 0)} : i1')
+            top.emit(f"vesk.drv {sig}, {port} after {self.times[0]} : i1")
+            return sig
+        clk = port_signal("clk")
+        rst = port_signal("rst") if r.random() < 0.4 else None
+        rising = r.random() < 0.7
+        low = r.random() < 0.5
+        steps = r.randrange(2, 5)
+        qs = r.sample(targets, min(len(targets), r.randrange(1, 3)))
+        inputs = [(s, t) for s, t in top.signals if (s, t) not in qs]
+
+        def body(reg):
+            waits = [reg.new_block() for _ in range(steps)]
+            reset_b = reg.new_block() if rst else None
+            reg.cur.term = f"cf.br {waits[0].name}"
+            m = reg.mark()
+            for k, wait_b in enumerate(waits):
+                check, event = reg.new_block(), reg.new_block()
+                reg.cur = wait_b
+                c0 = reg.define("i1", f"vesk.prb {clk} : i1")
+                obs = [c0]
+                if rst:
+                    r0 = reg.define("i1", f"vesk.prb {rst} : i1")
+                    obs.append(r0)
+                reg.cur.term = f"vesk.wait ({', '.join(obs)} : {', '.join(['i1'] * len(obs))}), {check.name}"
+                reg.cur = check
+                c1 = reg.define("i1", f"vesk.prb {clk} : i1")
+                true = reg.const("i1", 1)
+                if rising:
+                    n = reg.define("i1", f"comb.xor {c0}, {true} : i1")
+                    trig = reg.define("i1", f"comb.and {n}, {c1} : i1")
+                else:
+                    n = reg.define("i1", f"comb.xor {c1}, {true} : i1")
+                    trig = reg.define("i1", f"comb.and {c0}, {n} : i1")
+                if rst:
+                    r1 = reg.define("i1", f"vesk.prb {rst} : i1")
+                    trig = reg.reset_trigger(trig, r0, r1, low, true)
+                reg.cur.term = f"cf.cond_br {trig}, {event.name}, {wait_b.name}"
+                reg.cur = event
+                if rst:
+                    rv = reg.define("i1", f"vesk.prb {rst} : i1")
+                    inr = reg.define("i1", f"comb.xor {rv}, {true} : i1") if low else rv
+                    step = reg.new_block()
+                    reg.cur.term = f"cf.cond_br {inr}, {reset_b.name}, {step.name}"
+                    reg.cur = step
+                reg.kind, reg.counted, reg.pure = "comb", True, True
+                for s_, t_ in r.sample(inputs, min(len(inputs), r.randrange(0, 3))):
+                    reg.define(t_, f"vesk.prb {s_} : {t_}")
+                reg.stmts(r.randrange(0, 4), 2)
+                for q, t in qs:
+                    if r.random() < 0.7:
+                        reg.emit(f"vesk.drv {q}, {reg.pick(t)} after {self.times[1]} : {t}")
+                nxt = waits[(k + 1) % steps].name
+                starts = [s for s, t in inputs if t == "i1" and s not in (clk, rst)]
+                if starts and r.random() < 0.25:
+                    go = reg.define("i1", f"vesk.prb {r.choice(starts)} : i1")
+                    reg.cur.term = f"cf.cond_br {go}, {nxt}, {wait_b.name}"
+                else:
+                    reg.cur.term = f"cf.br {nxt}"
+                reg.kind, reg.pure = "process", False
+            reg.restore(m)
+            if rst:
+                reg.cur = reset_b
+                for q, t in qs:
+                    reg.emit(f"vesk.drv {q}, {reg.const(t)} after {self.times[1]} : {t}")
+                reg.cur.term = f"cf.br {waits[0].name}"
+        self.emit_proc(top, [], self.proc(top, outer, [], body))
 
     def m_multiwait(self, top, outer):
         """Random code with several waits; values live across them."""

@@ -22,6 +22,7 @@ TEST(Registration, AllPassesOnceAndAgain) {
         "vesk-hoist-signals", "vesk-deseq", "vesk-lower-processes",
         "vesk-unroll-loops", "vesk-remove-control-flow", "vesk-sig2reg",
         "vesk-combine-drives", "vesk-register-presets",
+        "vesk-infer-state-machines",
         "vesk-infer-latches", "vesk-explain",
         "vesk-normalize-loops", "vesk-lower-switch", "vesk-remove-delta-delays",
         "symbol-dce",

@@ -266,6 +266,66 @@ def RegisterPresetsPass : Pass<"vesk-register-presets", "korvel::hw::HWModuleOp"
   ];
 }
 
+def InferStateMachinesPass : Pass<"vesk-infer-state-machines", "korvel::hw::HWModuleOp"> {
+  let summary = "Convert processes that wait on one clock at several places to state machines";
+  let description = [{
+    A process whose waits all observe the same clock (and optionally the same
+    asynchronous reset), each followed by the test that returns to it when
+    the clock made no active edge, is a state machine: each wait is a state,
+    the code from a wait's resumption to the next wait is a transition. It
+    becomes registers and one `vesk.combinational` computing their next
+    values:
+
+    - `state`, the number of the wait the process is suspended at (binary,
+      the waits numbered in the order of the body), preset to the wait the
+      process reaches at time 0;
+    - one register per destination operand of a wait that is not a trigger's
+      past value (a value that lives across that wait);
+    - one register per drive fed by the process, loaded when a transition
+      that enables the drive fires; the drive then drives the register;
+    - with an asynchronous reset, the state, the values of the state the
+      reset leads to and the driven registers reset to what the reset path
+      gives.
+
+    The combinational region holds, for each state, a copy of its
+    transitions in which the clock has just made its active edge, so that
+    the edge tests fold away; counted loops in it are unrolled. A process is
+    left as it is when its waits observe different triggers, data or a
+    delay, when a wake-up without an active edge does anything but return to
+    its wait, when a transition loops without a wait, or when its entry code
+    drives anything but the initial values of the signals.
+
+    ```mlir
+    // before: q <= a on one rising edge, q <= q + b on the next
+    %r:2 = vesk.process -> i8, i1 {
+      ...
+    ^bb1(%v: i8, %en: i1):
+      vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^bb2(%clk : i1)
+      ...
+    ^bb4(%w: i8, %wen: i1):
+      vesk.wait yield (%w, %wen : i8, i1), (%clk : i1), ^bb5(%clk : i1)
+      ...
+    }
+    vesk.drv %q, %r#0 after %delta if %r#1 : i8
+    // after
+    %k = seq.to_clock %clk
+    %next:3 = vesk.combinational -> i1, i8, i1 { ... }
+    %state = seq.firreg %next#0 clock %k {name = "state"} : i1
+    %m = comb.mux bin %next#2, %next#1, %reg : i8
+    %reg = seq.firreg %m clock %k {name = "q"} : i8
+    vesk.drv %q, %reg after %eps : i8
+    ```
+  }];
+  let dependentDialects = ["korvel::comb::CombDialect",
+                           "korvel::hw::HWDialect",
+                           "korvel::seq::SeqDialect",
+                           "mlir::cf::ControlFlowDialect"];
+  let statistics = [
+    Statistic<"numMachines", "machines-inferred",
+              "Number of processes turned into state machines">
+  ];
+}
+
 def InferLatchesPass : Pass<"vesk-infer-latches", "korvel::hw::HWModuleOp"> {
   let summary = "Replace signals held while their enable is low by latches";
   let description = [{

@@ -98,6 +98,17 @@ static void explainProcess(ProcessOp process) {
     remark << "the pipeline would lower it";
     return;
   }
+  // Several waits: whether it is a state machine says more than that it is
+  // not one register.
+  if (llvm::count_if(process.getBody(), [](Block &block) {
+        return !block.empty() && isa<WaitOp>(block.back());
+      }) > 1) {
+    if (std::optional<std::string> notMachine =
+            getStateMachineRefusal(process)) {
+      remark << "not a state machine, since " << *notMachine;
+      return;
+    }
+  }
   if (*notRegister == *notLogic) {
     remark << *notRegister;
     return;

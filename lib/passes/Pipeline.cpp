@@ -66,6 +66,7 @@ void korvel::buildVeskToStructuralPipeline(
   mod.addPass(vesk::createNormalizeLoopsPass());
   mod.addPass(vesk::createSimplifyProceduralRegions());
   mod.addPass(vesk::createDeseqPass());
+  mod.addPass(vesk::createInferStateMachinesPass());
   mod.addPass(vesk::createRegisterPresetsPass());
   mod.addPass(vesk::createLowerProcessesPass());
   mod.addPass(vesk::createUnrollLoopsPass());

@@ -17,6 +17,7 @@
 #include "mlir/IR/RegionGraphTraits.h"
 #include "passes/Passes.h"
 #include "support/Refusals.h"
+#include "support/UnrollLoops.h"
 #include "support/UnusedOpPruner.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
@@ -586,14 +587,14 @@ struct UnrollLoopsPass
     : public vesk::impl::UnrollLoopsPassBase<UnrollLoopsPass> {
   using UnrollLoopsPassBase::UnrollLoopsPassBase;
   void runOnOperation() override;
-  void runOnOperation(CombinationalOp op);
 };
 } // namespace
 
-void UnrollLoopsPass::runOnOperation(CombinationalOp op) {
+bool korvel::vesk::unrollCountedLoops(CombinationalOp op,
+                                      uint64_t maxUnrolledOps) {
   Region &body = op.getBody();
   if (body.empty() || body.hasOneBlock() || !hasCycle(body))
-    return;
+    return true;
 
   DominanceInfo domInfo(op);
   CFGLoopInfo loopInfo(domInfo.getDomTree(&body));
@@ -603,18 +604,19 @@ void UnrollLoopsPass::runOnOperation(CombinationalOp op) {
     if (std::optional<Loop> loop = matchLoop(cfgLoop, domInfo))
       loops.push_back(std::move(*loop));
   if (loops.empty())
-    return;
+    return false;
   // Decided for the whole region before anything changes: a region is
   // either unrolled completely or left as it is.
   if (countUnrolledOps(loopsInPreorder, loopInfo, loops, maxUnrolledOps) >
       maxUnrolledOps)
-    return;
+    return false;
 
   // Inner loops come after their enclosing loops in preorder; unrolling them
   // first lets each copy of an enclosing loop take the unrolled body along.
   LoopUnroller unroller(body, loopInfo);
   for (const Loop &loop : llvm::reverse(loops))
     unroller.unroll(loop);
+  return !hasCycle(body);
 }
 
 std::optional<std::string>
@@ -646,5 +648,5 @@ korvel::vesk::getUnrollRefusal(CombinationalOp op, uint64_t maxUnrolledOps) {
 void UnrollLoopsPass::runOnOperation() {
   for (Block &block : getOperation().getBody())
     for (auto op : llvm::make_early_inc_range(block.getOps<CombinationalOp>()))
-      runOnOperation(op);
+      (void)unrollCountedLoops(op, maxUnrolledOps);
 }

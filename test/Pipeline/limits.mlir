@@ -3,8 +3,9 @@
 // RUN: korvel-opt %s --vesk-to-structural --split-input-file --verify-diagnostics | FileCheck %s --check-prefixes=CHECK,LATCH
 // RUN: korvel-opt %s --vesk-to-structural='infer-latches=false' --split-input-file --verify-diagnostics | FileCheck %s --check-prefixes=CHECK,NOLATCH
 
-// A process with two waits (two clock cycles per pass through its code) is
-// not a register and not combinational logic: it stays a process.
+// A process with two waits and no edge test acts on every change of the
+// clock: it is not a state machine, a register or combinational logic, and
+// stays a process.
 // CHECK-LABEL: hw.module @two_waits
 // CHECK: vesk.process
 // CHECK-COUNT-2: vesk.wait

@@ -27,6 +27,8 @@ std::string describeValue(mlir::Value value);
 /// Why register inference does not turn `process` into registers.
 std::optional<std::string> getRegisterRefusal(ProcessOp process);
 
+/// Why state-machine inference does not turn `process` into registers.
+std::optional<std::string> getStateMachineRefusal(ProcessOp process);
 /// Why process lowering does not turn `process` into a combinational region.
 std::optional<std::string> getCombinationalRefusal(ProcessOp process);
 

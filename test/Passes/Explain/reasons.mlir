@@ -3,7 +3,7 @@
 // each module gets one summary.
 // RUN: korvel-opt %s --vesk-to-structural --vesk-explain --split-input-file --verify-diagnostics -o /dev/null
 
-// Two waits: two clock cycles per pass through its code.
+// Two waits and no edge test: it acts on every change of the clock.
 // expected-remark @below {{module two_waits: 0 registers, 0 latches, 0 combinational regions; stays behavioural: 1 process, 1 signal}}
 hw.module @two_waits(%clk_in: i1, %d_in: i8) -> (i8) {
   %false = hw.constant false
@@ -16,7 +16,7 @@ hw.module @two_waits(%clk_in: i1, %d_in: i8) -> (i8) {
   %q = vesk.sig name "q" %c0 : i8
   vesk.drv %clk, %clk_in after %eps : i1
   vesk.drv %d, %d_in after %eps : i8
-  // expected-remark @below {{process stays behavioural: it waits at 2 places}}
+  // expected-remark @below {{process stays behavioural: not a state machine, since a wake-up without an active clock edge does more than return to its wait unchanged, or a reset leads to different places or values}}
   vesk.process {
     cf.br ^first
   ^first:
