@@ -16,6 +16,9 @@
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallVector.h"
+#include "llvm/Support/CheckedArithmetic.h"
+#include "llvm/Support/MathExtras.h"
+#include <limits>
 
 namespace korvel {
 namespace vesk {
@@ -85,9 +88,45 @@ private:
 /// exist, and no extract of the promoted value could read them.
 static bool fitsInSignal(const Offset &offset, int64_t width,
                          int64_t signalWidth) {
-  return !offset.isStatic() ||
-         offset.lowest + static_cast<uint64_t>(width) <=
-             static_cast<uint64_t>(signalWidth);
+  if (!offset.isStatic())
+    return true;
+  std::optional<uint64_t> end =
+      llvm::checkedAddUnsigned(offset.lowest, static_cast<uint64_t>(width));
+  return end && *end <= static_cast<uint64_t>(signalWidth);
+}
+
+/// Whether the start bit `fixed` plus the largest values `indices` can hold
+/// stays below 2^`width`. The promoted value is indexed by their sum in
+/// `width` bits, which must not wrap a far start bit back into the signal:
+/// bits past the end read as zero and take no writes.
+static bool indexSumFits(uint64_t fixed, ArrayRef<Value> indices,
+                         uint64_t width) {
+  if (width < 64 && fixed >> width)
+    return false;
+  APInt sum(width, fixed);
+  for (Value index : indices) {
+    uint64_t indexWidth = hw::getBitWidth(index.getType());
+    if (indexWidth > width)
+      return false;
+    bool overflow = false;
+    sum = sum.uadd_ov(APInt::getAllOnes(indexWidth).zext(width), overflow);
+    if (overflow)
+      return false;
+  }
+  return true;
+}
+
+/// The constant low bit of `extract`, or nullopt when it is not an
+/// `hw.constant`. A constant that needs more than 64 bits is past the end of
+/// every signal and gets UINT64_MAX, which no sum of offsets takes back into
+/// the signal.
+static std::optional<uint64_t> getConstantLowBit(SigExtractOp extract) {
+  auto constant = extract.getLowBit().getDefiningOp<hw::ConstantOp>();
+  if (!constant)
+    return std::nullopt;
+  if (constant.getValue().getActiveBits() > 64)
+    return std::numeric_limits<uint64_t>::max();
+  return getIndexValue(constant.getValue());
 }
 
 bool SigPromoter::computeIntervals() {
@@ -129,23 +168,32 @@ bool SigPromoter::computeIntervals() {
 
     if (auto extract = dyn_cast<SigExtractOp>(op)) {
       Offset nested;
-      std::optional<uint64_t> lowBit = getConstantIndex(extract.getLowBit());
+      std::optional<uint64_t> lowBit = getConstantLowBit(extract);
       if (lowBit && offset.isStatic()) {
-        nested.lowest = nested.highest = offset.lowest + *lowBit;
+        // A start bit beyond 64 bits is past the end of the signal.
+        std::optional<uint64_t> start =
+            llvm::checkedAddUnsigned(offset.lowest, *lowBit);
+        if (!start)
+          return false;
+        nested.lowest = nested.highest = *start;
       } else {
         int64_t inputWidth = hw::getBitWidth(
             cast<RefType>(extract.getInput().getType()).getNestedType());
         if (inputWidth <= 0)
           return false;
-        // The index is zero-extended to the signal's width when the value is
-        // built; a wider one would have to be truncated, which could wrap an
-        // out-of-range index back into the signal.
-        if (hw::getBitWidth(extract.getLowBit().getType()) > signalWidth)
+        std::optional<uint64_t> highest = llvm::checkedAddUnsigned(
+            offset.highest, static_cast<uint64_t>(inputWidth - 1));
+        if (!highest)
           return false;
         nested.lowest = offset.lowest;
-        nested.highest = offset.highest + inputWidth - 1;
+        nested.highest = *highest;
         nested.indices = offset.indices;
         nested.indices.push_back(extract.getLowBit());
+        // Each index is zero-extended to the signal's width and summed there
+        // when the value is built; a wider index, or a sum that may not fit,
+        // could wrap a read or write past the end back into the signal.
+        if (!indexSumFits(nested.lowest, nested.indices, signalWidth))
+          return false;
       }
       for (Operation *user : extract->getUsers())
         worklist.push_back({user, nested});
@@ -167,7 +215,9 @@ bool SigPromoter::hasOverlappingDrives() {
   // overlaps its direct successor, so neighbours suffice.
   for (auto [a, b] :
        llvm::zip(driveIntervals, llvm::drop_begin(driveIntervals)))
-    if (a.offset.highest + a.width - 1 >= b.offset.lowest)
+    if (llvm::SaturatingAdd(a.offset.highest,
+                            static_cast<uint64_t>(a.width - 1)) >=
+        b.offset.lowest)
       return true;
   return false;
 }

@@ -198,3 +198,23 @@ hw.module @struct_signal(%init: !hw.struct<a: i1, b: i7>, %v: !hw.struct<a: i1, 
   %p = vesk.prb %s : !hw.struct<a: i1, b: i7>
   hw.output %p : !hw.struct<a: i1, b: i7>
 }
+
+// -----
+
+// An index as wide as the signal alone cannot reach 2^8: the slice is
+// promoted to a shift by it.
+// CHECK-LABEL: hw.module @index_as_wide_as_signal
+// CHECK:         %[[I:.+]] = comb.concat %c0_i0{{(_[0-9]+)?}}, %i : i0, i8
+// CHECK-NEXT:    %[[SH:.+]] = comb.shru %a, %[[I]] : i8
+// CHECK-NEXT:    %[[P:.+]] = comb.extract %[[SH]] from 0 : (i8) -> i2
+// CHECK-NOT:     vesk.
+// CHECK:         hw.output %[[P]] : i2
+hw.module @index_as_wide_as_signal(%a: i8, %i: i8) -> (i2) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %c0 : i8
+  vesk.drv %s, %a after %eps : i8
+  %x = vesk.sig.extract %s from %i : (!vesk.ref<i8>, i8) -> !vesk.ref<i2>
+  %p = vesk.prb %x : i2
+  hw.output %p : i2
+}
