@@ -74,6 +74,12 @@ public:
 private:
   Value buildDynamicIndex(OpBuilder &builder, Location loc, uint64_t fixed,
                           ArrayRef<Value> indices, uint64_t width);
+  Value buildDrivenBits(OpBuilder &builder, Location loc,
+                        const Interval &drive);
+  Value overlayStaticDrives(OpBuilder &builder, Location loc, Value value,
+                            ArrayRef<Interval> drives);
+  Value overlayDynamicDrive(OpBuilder &builder, Location loc, Value value,
+                            const Interval &drive);
 
   SignalOp signal;
   SmallVector<Interval, 1> driveIntervals;
@@ -238,6 +244,83 @@ Value SigPromoter::buildDynamicIndex(OpBuilder &builder, Location loc,
   return index;
 }
 
+/// The driven value as an integer of the drive's width, delayed unless the
+/// drive is immediate.
+Value SigPromoter::buildDrivenBits(OpBuilder &builder, Location loc,
+                                   const Interval &drive) {
+  Value bits = builder.createOrFold<hw::BitcastOp>(
+      loc, builder.getIntegerType(drive.width), drive.value);
+  // One epsilon step is what front ends use for continuous assignments;
+  // such a drive needs no delay op.
+  if (!isEpsilonDelay(drive.delay))
+    bits = builder.createOrFold<DelayOp>(loc, bits, drive.delay);
+  return bits;
+}
+
+/// `value` with the bits of `drives`, static, sorted by start bit and
+/// disjoint, laid over it: one concatenation of the driven parts and the
+/// untouched ranges between them, most significant first. Its size grows
+/// with the number of drives, where masks would take the signal's width
+/// for each.
+Value SigPromoter::overlayStaticDrives(OpBuilder &builder, Location loc,
+                                       Value value, ArrayRef<Interval> drives) {
+  uint64_t width = hw::getBitWidth(value.getType());
+  SmallVector<Value> parts;
+  uint64_t next = 0;
+  auto keep = [&](uint64_t from, uint64_t to) {
+    if (to > from)
+      parts.push_back(builder.createOrFold<comb::ExtractOp>(
+          loc, builder.getIntegerType(to - from), value, from));
+  };
+  for (const Interval &drive : drives) {
+    keep(next, drive.offset.lowest);
+    parts.push_back(buildDrivenBits(builder, loc, drive));
+    next = drive.offset.lowest + drive.width;
+  }
+  keep(next, width);
+  std::reverse(parts.begin(), parts.end());
+  if (parts.size() == 1)
+    return parts.front();
+  return builder.createOrFold<comb::ConcatOp>(loc, parts);
+}
+
+/// `value` with the bits of one drive at a dynamic start bit laid over it:
+/// the drive's range is cleared by a shifted mask and its shifted bits are
+/// or'ed in.
+Value SigPromoter::overlayDynamicDrive(OpBuilder &builder, Location loc,
+                                       Value value, const Interval &drive) {
+  uint64_t width = hw::getBitWidth(value.getType());
+  uint64_t driveWidth = drive.width;
+  auto zeroExtend = [&](Value bits) -> Value {
+    if (width == driveWidth)
+      return bits;
+    Value zeros = builder.createOrFold<hw::ConstantOp>(
+        loc, APInt::getZero(width - driveWidth));
+    return builder.createOrFold<comb::ConcatOp>(loc, ValueRange{zeros, bits});
+  };
+
+  Value mask = zeroExtend(
+      builder.createOrFold<hw::ConstantOp>(loc, APInt::getAllOnes(driveWidth)));
+  Value index = buildDynamicIndex(builder, loc, drive.offset.lowest,
+                                  drive.offset.indices, width);
+  mask =
+      builder.createOrFold<comb::ShlOp>(loc, mask, index, /*twoState=*/false);
+  Value ones =
+      builder.createOrFold<hw::ConstantOp>(loc, APInt::getAllOnes(width));
+  Value inverted =
+      builder.createOrFold<comb::XorOp>(loc, mask, ones, /*twoState=*/false);
+  value = builder.createOrFold<comb::AndOp>(loc, value, inverted,
+                                            /*twoState=*/false);
+
+  // The delay of the drive's own bits is the delay of their shifted copy: a
+  // delayed value starts at zero, and so do the bits the shift brings in.
+  Value bits = zeroExtend(buildDrivenBits(builder, loc, drive));
+  bits = builder.createOrFold<comb::ShlOp>(loc, bits, index,
+                                           /*twoState=*/false);
+  return builder.createOrFold<comb::OrOp>(loc, bits, value,
+                                          /*twoState=*/false);
+}
+
 void SigPromoter::replaceSignal() {
   OpBuilder builder(signal);
   Location loc = signal.getLoc();
@@ -249,39 +332,19 @@ void SigPromoter::replaceSignal() {
   Value value =
       builder.createOrFold<hw::BitcastOp>(loc, valueType, signal.getInit());
 
-  for (Interval &drive : driveIntervals) {
-    uint64_t driveWidth = drive.width;
-    auto zeroExtend = [&](Value bits) -> Value {
-      if (width == driveWidth)
-        return bits;
-      Value zeros = builder.createOrFold<hw::ConstantOp>(
-          loc, APInt::getZero(width - driveWidth));
-      return builder.createOrFold<comb::ConcatOp>(loc, ValueRange{zeros, bits});
-    };
-
-    Value mask = zeroExtend(builder.createOrFold<hw::ConstantOp>(
-        loc, APInt::getAllOnes(driveWidth)));
-    Value index = buildDynamicIndex(builder, loc, drive.offset.lowest,
-                                    drive.offset.indices, width);
-    mask = builder.createOrFold<comb::ShlOp>(loc, mask, index,
-                                             /*twoState=*/false);
-    Value ones =
-        builder.createOrFold<hw::ConstantOp>(loc, APInt::getAllOnes(width));
-    Value inverted =
-        builder.createOrFold<comb::XorOp>(loc, mask, ones, /*twoState=*/false);
-    value = builder.createOrFold<comb::AndOp>(loc, value, inverted,
-                                              /*twoState=*/false);
-
-    Value bits = builder.createOrFold<hw::BitcastOp>(
-        loc, builder.getIntegerType(driveWidth), drive.value);
-    bits = builder.createOrFold<comb::ShlOp>(loc, zeroExtend(bits), index,
-                                             /*twoState=*/false);
-    // One epsilon step is what front ends use for continuous assignments;
-    // such a drive needs no delay op.
-    if (!isEpsilonDelay(drive.delay))
-      bits = builder.createOrFold<DelayOp>(loc, bits, drive.delay);
-    value =
-        builder.createOrFold<comb::OrOp>(loc, bits, value, /*twoState=*/false);
+  // The drives are disjoint and in offset order. Each is laid over the value
+  // after those before it, so a dynamic drive that reaches further than its
+  // range at run time still loses to the drives after it.
+  for (ArrayRef<Interval> rest = driveIntervals; !rest.empty();) {
+    if (!rest.front().offset.isStatic()) {
+      value = overlayDynamicDrive(builder, loc, value, rest.front());
+      rest = rest.drop_front();
+      continue;
+    }
+    ArrayRef<Interval> run = rest.take_while(
+        [](const Interval &drive) { return drive.offset.isStatic(); });
+    value = overlayStaticDrives(builder, loc, value, run);
+    rest = rest.drop_front(run.size());
   }
 
   // A signal whose value folds to one of its own probes (it is initialised
