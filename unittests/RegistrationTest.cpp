@@ -22,6 +22,7 @@ TEST(Registration, AllPassesOnceAndAgain) {
         "vesk-hoist-signals", "vesk-deseq", "vesk-lower-processes",
         "vesk-unroll-loops", "vesk-remove-control-flow", "vesk-sig2reg",
         "vesk-combine-drives", "vesk-register-presets",
+        "vesk-infer-latches", "vesk-explain",
         "korvel-lower-scf-where-present",
         "korvel-simplify-procedural-regions", "korvel-cleanup"})
     EXPECT_NE(PassInfo::lookup(argument), nullptr) << argument;

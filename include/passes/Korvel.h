@@ -10,12 +10,28 @@
 #ifndef KORVEL_PASSES_KORVEL_H
 #define KORVEL_PASSES_KORVEL_H
 
+#include "mlir/Pass/PassOptions.h"
+
 namespace mlir {
 class DialectRegistry;
 class OpPassManager;
 } // namespace mlir
 
 namespace korvel {
+
+/// The options of the pipeline "vesk-to-structural".
+struct VeskToStructuralOptions
+    : public mlir::PassPipelineOptions<VeskToStructuralOptions> {
+  Option<bool> inferLatches{
+      *this, "infer-latches",
+      llvm::cl::desc("Replace signals held while their enable is low by "
+                     "seq.latch"),
+      llvm::cl::init(true)};
+  Option<bool> explain{
+      *this, "explain",
+      llvm::cl::desc("Report, as remarks, what stays behavioural and why"),
+      llvm::cl::init(false)};
+};
 
 /// Inserts the vesk, hw, comb and seq dialects, and the upstream dialects
 /// and extensions the pipeline reads or builds: func with its inliner
@@ -33,6 +49,10 @@ void registerAllPasses();
 /// structural hw, comb and seq IR. Call inlining is the only step that
 /// reports errors; the pipeline fails exactly when it does.
 void buildVeskToStructuralPipeline(mlir::OpPassManager &pm);
+
+/// The same with options; the form above uses their defaults.
+void buildVeskToStructuralPipeline(mlir::OpPassManager &pm,
+                                   const VeskToStructuralOptions &options);
 
 } // namespace korvel
 

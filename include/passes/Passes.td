@@ -265,6 +265,51 @@ def RegisterPresetsPass : Pass<"vesk-register-presets", "korvel::hw::HWModuleOp"
   ];
 }
 
+def InferLatchesPass : Pass<"vesk-infer-latches", "korvel::hw::HWModuleOp"> {
+  let summary = "Replace signals held while their enable is low by latches";
+  let description = [{
+    A module-level signal whose only writer is one drive under an enable,
+    fed by logic, keeps its value while the enable is low: it becomes a
+    `seq.latch` of the drive's value and enable, and its probes read the
+    latch. The signal must start at zero, as a latch does, and must not feed
+    its own drive. Signals with other writers, a drive without enable or an
+    enable that is always true are left to the other passes.
+
+    ```mlir
+    // before
+    %q = vesk.sig name "q" %c0 : i8
+    %v = comb.mux %en, %d, %c0 : i8
+    vesk.drv %q, %v after %eps if %en : i8
+    %out = vesk.prb %q : i8
+    // after
+    %out = seq.latch %d enable %en {name = "q"} : i8
+    ```
+  }];
+  let dependentDialects = ["korvel::seq::SeqDialect"];
+  let statistics = [
+    Statistic<"numLatchesInferred", "latches-inferred",
+              "Number of signals replaced by latches">
+  ];
+}
+
+def ExplainPass : Pass<"vesk-explain", "korvel::hw::HWModuleOp"> {
+  let summary = "Report what stays behavioural and why";
+  let description = [{
+    Changes nothing. Run after the pipeline, it emits a remark at every
+    operation left behavioural (a process, a combinational region that still
+    branches, a module-level signal, a call) with the reason the pass that
+    would have lowered it gives, a warning at every register whose
+    asynchronous reset value is not a constant, and one summary remark per
+    module.
+
+    ```mlir
+    // korvel-opt d.mlir --vesk-to-structural --vesk-explain
+    vesk.process { ... }  // remark: process stays behavioural: it waits at 2 places
+    hw.module @m ...      // remark: module m: 1 register, 0 latches, ...
+    ```
+  }];
+}
+
 //===----------------------------------------------------------------------===//
 // The pipeline's own steps
 //===----------------------------------------------------------------------===//

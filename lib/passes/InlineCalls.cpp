@@ -9,6 +9,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "passes/Passes.h"
+#include "support/Refusals.h"
 #include "vesk/VESKTraits.h"
 
 #include "mlir/Dialect/Func/IR/FuncOps.h"
@@ -228,6 +229,54 @@ LogicalResult InlineCallsPass::inlineCalls(Region &body,
     walk.advance();
   }
   return success();
+}
+
+/// Whether inlining `func` would meet `func` again: the call stack the pass
+/// keeps while it inlines copies, followed here through the callee bodies.
+static bool isRecursive(func::FuncOp func, const SymbolTable &symbolTable) {
+  SmallVector<func::FuncOp> worklist = {func};
+  llvm::SmallPtrSet<Operation *, 8> seen;
+  while (!worklist.empty()) {
+    func::FuncOp current = worklist.pop_back_val();
+    if (!seen.insert(current).second)
+      continue;
+    bool found = false;
+    current.walk([&](func::CallOp call) {
+      auto callee = dyn_cast_or_null<func::FuncOp>(
+          symbolTable.lookup(call.getCalleeAttr().getRootReference()));
+      if (!callee || callee.isExternal())
+        return WalkResult::advance();
+      if (callee == func) {
+        found = true;
+        return WalkResult::interrupt();
+      }
+      worklist.push_back(callee);
+      return WalkResult::advance();
+    });
+    if (found)
+      return true;
+  }
+  return false;
+}
+
+std::optional<std::string>
+korvel::vesk::getCallRefusal(func::CallOp call,
+                             const SymbolTable &symbolTable) {
+  StringRef name = call.getCalleeAttr().getRootReference().getValue();
+  Operation *target =
+      symbolTable.lookup(call.getCalleeAttr().getRootReference());
+  auto func = dyn_cast_or_null<func::FuncOp>(target);
+  if (!func)
+    return ("call target @" + name + " is not a regular function").str();
+  if (func.isExternal())
+    return ("callee @" + name + " has no body").str();
+  if (isRecursive(func, symbolTable))
+    return ("recursive call: @" + name + " calls itself").str();
+  if (!FunctionInliner(call.getContext())
+           .isLegalToInline(call, func, /*wouldBeCloned=*/true))
+    return std::string("the call stands outside procedural code, or its "
+                       "callee cannot be copied here");
+  return std::nullopt;
 }
 
 void InlineCallsPass::runOnOperation() {

@@ -17,6 +17,7 @@
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "mlir/Transforms/RegionUtils.h"
 #include "passes/Passes.h"
+#include "support/Refusals.h"
 #include "support/Terminator.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseSet.h"
@@ -105,10 +106,18 @@ public:
   /// holds state however it is woken up.
   bool drivesDependOnOwnSignals();
 
+  /// Why the tests above refuse the process; none when they pass.
+  std::optional<std::string> getRefusal();
+
   /// Replaces the process if the tests above let it.
   void lower();
 
 private:
+  bool refuse(const Twine &why) {
+    refusal = why.str();
+    return false;
+  }
+
   bool isDefinedOutside(Value value) {
     return value.getParentRegion()->isProperAncestor(&process.getBody());
   }
@@ -119,33 +128,38 @@ private:
   ProcessOp process;
   WaitOp wait;
   llvm::SmallDenseSet<Value, 4> observed;
+  std::string refusal;
 };
 } // namespace
 
 bool Lowering::matchControlFlow() {
   Region &body = process.getBody();
   if (body.empty())
-    return false;
+    return refuse("it has no body");
 
   // A combinational region has no operands and its entry block no
   // arguments: values handed to the process this way would be lost.
   if (!process.getInputs().empty() || body.front().getNumArguments() != 0)
-    return false;
+    return refuse("it takes operands");
 
+  unsigned numWaits = 0;
   for (Block &block : body) {
     Operation *terminator = getTerminatorOrNull(block);
     if (isa_and_nonnull<HaltOp>(terminator))
-      return false;
+      return refuse("it halts");
     if (auto blockWait = dyn_cast_or_null<WaitOp>(terminator)) {
-      if (wait)
-        return false;
+      ++numWaits;
       wait = blockWait;
     }
   }
+  if (numWaits > 1)
+    return refuse("it waits at " + Twine(numWaits) + " places");
   if (!wait)
-    return false;
-  if (!wait.getDestOperands().empty() || wait.getDelay())
-    return false;
+    return refuse("it never waits");
+  if (!wait.getDestOperands().empty())
+    return refuse("its wait carries values to the next run");
+  if (wait.getDelay())
+    return refuse("its wait has a delay");
 
   // The first run and every later run must enter the same code with the
   // same values.
@@ -153,18 +167,20 @@ bool Lowering::matchControlFlow() {
   auto [resumeTarget, resumeOperands] =
       followStraightLinePrefix(wait.getDest());
   if (entryTarget != resumeTarget)
-    return false;
+    return refuse("its first run and the runs after its wait start in "
+                  "different places");
   for (auto [entryValue, resumeValue] :
        llvm::zip(entryOperands, resumeOperands))
     if (!isSameIncomingValue(entryValue, resumeValue))
-      return false;
+      return refuse("its first run and the runs after its wait start with "
+                    "different values");
 
   // Anything computed inside the process that survives the wait would be
   // state, which a combinational region cannot hold.
   Liveness liveness(process);
   for (Value value : liveness.getLiveOut(wait->getBlock()))
     if (!isDefinedOutside(value))
-      return false;
+      return refuse("it keeps " + describeValue(value) + " across its wait");
   return true;
 }
 
@@ -241,8 +257,11 @@ bool Lowering::allOperandsObserved() {
 
   WalkResult result = process.getBody().walk([&](Operation *op) {
     for (Value operand : op->getOperands())
-      if (!isObservedOperand(operand, enclosing))
+      if (!isObservedOperand(operand, enclosing)) {
+        refuse("it reads " + describeValue(operand) +
+               ", which its wait does not observe");
         return WalkResult::interrupt();
+      }
     return WalkResult::advance();
   });
   return !result.wasInterrupted();
@@ -250,6 +269,17 @@ bool Lowering::allOperandsObserved() {
 
 bool Lowering::drivesDependOnOwnSignals() {
   Region &body = process.getBody();
+
+  // Signal promotion may have replaced a signal the process drove by the
+  // process's result: a body that reads that result reads what it yielded
+  // before, which a combinational region would turn into a loop without
+  // storage.
+  for (OpResult result : process->getResults())
+    for (Operation *user : result.getUsers())
+      if (body.isAncestor(user->getParentRegion())) {
+        refuse("what it yields depends on what it yielded before");
+        return true;
+      }
 
   // Each driven signal with the values that decide what it gets: the value
   // and enable of a drive in the body, which also depends on the path to
@@ -390,14 +420,23 @@ bool Lowering::drivesDependOnOwnSignals() {
     return false;
   };
   for (unsigned index = 0, e = driven.size(); index != e; ++index)
-    if (hasCycle(index))
+    if (hasCycle(index)) {
+      refuse("what it drives to " + describeValue(driven[index].signal) +
+             " depends on what it drove before");
       return true;
+    }
   return false;
 }
 
-void Lowering::lower() {
+std::optional<std::string> Lowering::getRefusal() {
   if (!matchControlFlow() || !allOperandsObserved() ||
       drivesDependOnOwnSignals())
+    return refusal;
+  return std::nullopt;
+}
+
+void Lowering::lower() {
+  if (getRefusal())
     return;
 
   OpBuilder builder(process);
@@ -424,6 +463,11 @@ struct LowerProcessesPass
   void runOnOperation() override;
 };
 } // namespace
+
+std::optional<std::string>
+korvel::vesk::getCombinationalRefusal(ProcessOp process) {
+  return Lowering(process).getRefusal();
+}
 
 void LowerProcessesPass::runOnOperation() {
   // Lowering replaces processes, so collect them before changing the body.

@@ -39,6 +39,11 @@ void korvel::registerAllDialects(DialectRegistry &registry) {
 /// a trigger carried around the process loop back into the probe it came
 /// from); at the end the structural IR is canonicalized.
 void korvel::buildVeskToStructuralPipeline(OpPassManager &pm) {
+  buildVeskToStructuralPipeline(pm, VeskToStructuralOptions());
+}
+
+void korvel::buildVeskToStructuralPipeline(
+    OpPassManager &pm, const VeskToStructuralOptions &options) {
   using hw::HWModuleOp;
   // No canonicalization before inlining: it would fold the wrappers that make
   // module-level calls inlinable straight back into the module body.
@@ -62,16 +67,26 @@ void korvel::buildVeskToStructuralPipeline(OpPassManager &pm) {
   mod.addPass(vesk::createSig2Reg());
   mod.addPass(vesk::createCombineDrivesPass());
   mod.addPass(vesk::createCleanup());
+  // Last: drive combining has turned the enabled drives of the parts of a
+  // latch into the one drive of the whole signal that a latch replaces, and
+  // canonicalization has inlined the combinational regions that compute its
+  // value and enable, so the hold arm of the value is in sight.
+  if (options.inferLatches)
+    mod.addPass(vesk::createInferLatchesPass());
+  if (options.explain)
+    mod.addPass(vesk::createExplainPass());
 }
 
 void korvel::registerAllPasses() {
   // MLIR's registry refuses a pipeline registered twice.
   static const bool registered = [] {
     vesk::registerKorvelPasses();
-    PassPipelineRegistration<>(
+    PassPipelineRegistration<VeskToStructuralOptions>(
         "vesk-to-structural",
         "Lower behavioural vesk IR to structural hw, comb and seq IR",
-        buildVeskToStructuralPipeline);
+        [](OpPassManager &pm, const VeskToStructuralOptions &options) {
+          buildVeskToStructuralPipeline(pm, options);
+        });
     return true;
   }();
   (void)registered;

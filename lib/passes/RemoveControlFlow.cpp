@@ -17,6 +17,7 @@
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "passes/Passes.h"
 #include "support/Assert.h"
+#include "support/Refusals.h"
 #include "support/Terminator.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
@@ -152,8 +153,11 @@ public:
 
   void run();
 
+  /// Why the region cannot be flattened; none when it can.
+  std::optional<std::string> getRefusal();
+
 private:
-  bool sortAndCheck();
+  bool sortAndCheck(std::string *reason);
   void createSingleExit();
   void mergeBlock(Block *block, OpBuilder &builder);
   void addEdge(OpBuilder &builder, SmallVectorImpl<Value> &merged,
@@ -194,17 +198,25 @@ private:
 };
 } // namespace
 
-bool CFRemover::sortAndCheck() {
+bool CFRemover::sortAndCheck(std::string *reason) {
+  auto refuse = [&](const Twine &why) {
+    if (reason)
+      *reason = why.str();
+    return false;
+  };
   SmallPtrSet<Block *, 16> visited;
   SmallPtrSet<Block *, 16> emitted;
   for (Block &block : region) {
     Operation *terminator = getTerminatorOrNull(block);
-    if (!terminator ||
-        !isa<cf::BranchOp, cf::CondBranchOp, YieldOp>(terminator))
-      return false;
+    if (!terminator)
+      return refuse("a block has no terminator");
+    if (!isa<cf::BranchOp, cf::CondBranchOp, YieldOp>(terminator))
+      return refuse("a block ends in '" + terminator->getName().getStringRef() +
+                    "'");
     for (Operation &op : block)
       if (!isMemoryEffectFree(&op))
-        return false;
+        return refuse("'" + op.getName().getStringRef() +
+                      "' inside it has side effects");
     if (auto yield = dyn_cast<YieldOp>(terminator))
       yields.push_back(yield);
 
@@ -213,7 +225,7 @@ bool CFRemover::sortAndCheck() {
     for (Block *sorted : llvm::inverse_post_order_ext(&block, visited)) {
       for (Block *pred : sorted->getPredecessors())
         if (!emitted.contains(pred))
-          return false;
+          return refuse("its control flow has a cycle");
       emitted.insert(sorted);
       sortedBlocks.push_back(sorted);
     }
@@ -457,14 +469,23 @@ void CFRemover::finish() {
     block->erase();
 }
 
-void CFRemover::run() {
+std::optional<std::string> CFRemover::getRefusal() {
   if (region.empty() || region.hasOneBlock())
-    return;
+    return std::nullopt;
   // Nothing feeds arguments of the entry block, so there is no value to
   // replace them with.
   if (region.front().getNumArguments() != 0)
+    return std::string("its entry block takes arguments");
+  std::string reason;
+  if (!sortAndCheck(&reason))
+    return reason;
+  return std::nullopt;
+}
+
+void CFRemover::run() {
+  if (region.empty() || region.hasOneBlock())
     return;
-  if (!sortAndCheck())
+  if (getRefusal())
     return;
 
   createSingleExit();
@@ -493,6 +514,10 @@ struct RemoveControlFlowPass
   void runOnOperation() override;
 };
 } // namespace
+
+std::optional<std::string> korvel::vesk::getFlattenRefusal(CombinationalOp op) {
+  return CFRemover(op.getBody()).getRefusal();
+}
 
 void RemoveControlFlowPass::runOnOperation() {
   for (Block &block : getOperation().getBody())

@@ -13,6 +13,7 @@
 #include "passes/Passes.h"
 #include "support/ConstantIndex.h"
 #include "support/DelayKind.h"
+#include "support/Refusals.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallVector.h"
@@ -71,7 +72,15 @@ public:
   bool hasOverlappingDrives();
   void replaceSignal();
 
+  /// Why the signal is not promoted, set where a test above fails.
+  std::string refusal;
+
 private:
+  bool refuse(const Twine &why) {
+    refusal = why.str();
+    return false;
+  }
+
   Value buildDynamicIndex(OpBuilder &builder, Location loc, uint64_t fixed,
                           ArrayRef<Value> indices, uint64_t width);
   Value buildDrivenBits(OpBuilder &builder, Location loc,
@@ -138,7 +147,7 @@ static std::optional<uint64_t> getConstantLowBit(SigExtractOp extract) {
 bool SigPromoter::computeIntervals() {
   int64_t signalWidth = hw::getBitWidth(signal.getInit().getType());
   if (signalWidth <= 0)
-    return false;
+    return refuse("its type has no bit width");
 
   SmallVector<std::pair<Operation *, Offset>, 1> worklist;
   for (Operation *user : signal->getUsers())
@@ -147,12 +156,13 @@ bool SigPromoter::computeIntervals() {
   while (!worklist.empty()) {
     auto [op, offset] = worklist.pop_back_val();
     if (op->getBlock() != signal->getBlock())
-      return false;
+      return refuse("it is used inside '" +
+                    op->getParentOp()->getName().getStringRef() + "'");
 
     if (auto probe = dyn_cast<ProbeOp>(op)) {
       int64_t width = hw::getBitWidth(probe.getType());
       if (width <= 0 || !fitsInSignal(offset, width, signalWidth))
-        return false;
+        return refuse("a probe reads past its end");
       probeIntervals.push_back({offset, width, probe.getResult(), {}});
       users.push_back(op);
       continue;
@@ -160,13 +170,13 @@ bool SigPromoter::computeIntervals() {
 
     if (auto drive = dyn_cast<DriveOp>(op)) {
       if (drive.getEnable())
-        return false;
+        return refuse("it is driven under an enable");
       std::optional<TimeAttr> delay = getConstantDelay(drive);
       if (!delay)
-        return false;
+        return refuse("the delay of a drive is not a constant");
       int64_t width = hw::getBitWidth(drive.getValue().getType());
       if (width <= 0 || !fitsInSignal(offset, width, signalWidth))
-        return false;
+        return refuse("a drive writes past its end");
       driveIntervals.push_back({offset, width, drive.getValue(), *delay});
       users.push_back(op);
       continue;
@@ -180,26 +190,29 @@ bool SigPromoter::computeIntervals() {
         std::optional<uint64_t> start =
             llvm::checkedAddUnsigned(offset.lowest, *lowBit);
         if (!start)
-          return false;
+          return refuse("a projection starts past its end");
         nested.lowest = nested.highest = *start;
       } else {
         int64_t inputWidth = hw::getBitWidth(
             cast<RefType>(extract.getInput().getType()).getNestedType());
         if (inputWidth <= 0)
-          return false;
+          return refuse("a projection has no bit width");
+        // Each index is zero-extended to the signal's width when the value
+        // is built; a wider one would have to be truncated.
+        if (hw::getBitWidth(extract.getLowBit().getType()) > signalWidth)
+          return refuse("a projection's index is wider than the signal");
         std::optional<uint64_t> highest = llvm::checkedAddUnsigned(
             offset.highest, static_cast<uint64_t>(inputWidth - 1));
         if (!highest)
-          return false;
+          return refuse("a projection starts past its end");
         nested.lowest = offset.lowest;
         nested.highest = *highest;
         nested.indices = offset.indices;
         nested.indices.push_back(extract.getLowBit());
-        // Each index is zero-extended to the signal's width and summed there
-        // when the value is built; a wider index, or a sum that may not fit,
-        // could wrap a read or write past the end back into the signal.
+        // The indices are summed in the signal's width; a sum that may not
+        // fit could wrap a read or write past the end back into the signal.
         if (!indexSumFits(nested.lowest, nested.indices, signalWidth))
-          return false;
+          return refuse("a projection's index may reach past its end");
       }
       for (Operation *user : extract->getUsers())
         worklist.push_back({user, nested});
@@ -207,7 +220,7 @@ bool SigPromoter::computeIntervals() {
       continue;
     }
 
-    return false;
+    return refuse("it is used by '" + op->getName().getStringRef() + "'");
   }
 
   llvm::sort(driveIntervals, [](const Interval &a, const Interval &b) {
@@ -223,8 +236,10 @@ bool SigPromoter::hasOverlappingDrives() {
        llvm::zip(driveIntervals, llvm::drop_begin(driveIntervals)))
     if (llvm::SaturatingAdd(a.offset.highest,
                             static_cast<uint64_t>(a.width - 1)) >=
-        b.offset.lowest)
+        b.offset.lowest) {
+      refuse("two of its drives may write the same bits");
       return true;
+    }
   return false;
 }
 
@@ -381,6 +396,15 @@ void SigPromoter::replaceSignal() {
   for (Operation *user : llvm::reverse(users))
     user->erase();
   signal.erase();
+}
+
+std::optional<std::string> korvel::vesk::getPromotionRefusal(SignalOp signal) {
+  if (isOnlyDriven(signal))
+    return std::nullopt;
+  SigPromoter promoter(signal);
+  if (!promoter.computeIntervals() || promoter.hasOverlappingDrives())
+    return promoter.refusal;
+  return std::nullopt;
 }
 
 namespace {

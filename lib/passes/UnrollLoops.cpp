@@ -16,12 +16,14 @@
 #include "mlir/IR/Matchers.h"
 #include "mlir/IR/RegionGraphTraits.h"
 #include "passes/Passes.h"
+#include "support/Refusals.h"
 #include "support/UnusedOpPruner.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/PostOrderIterator.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/MathExtras.h"
 #include <optional>
 
@@ -93,11 +95,18 @@ static std::optional<uint32_t> getTripCount(comb::ICmpPredicate predicate,
 
 /// Recognises a loop counting a header argument from a constant by a constant
 /// step up to a constant bound, tested by its only exit.
-static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
+/// Where it refuses one, says why in `reason` if given.
+static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo,
+                                     std::string *reason = nullptr) {
+  auto refuse = [&](const Twine &why) -> std::optional<Loop> {
+    if (reason)
+      *reason = why.str();
+    return std::nullopt;
+  };
   Block *header = cfgLoop->getHeader();
   Block *latch = cfgLoop->getLoopLatch();
   if (!latch)
-    return std::nullopt;
+    return refuse("the loop has no single latch");
 
   // Copying a latch that also closes an enclosing loop would duplicate that
   // loop's back edge.
@@ -105,7 +114,8 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
        parent = parent->getParentLoop())
     if (parent->getHeader() == header ||
         llvm::is_contained(latch->getSuccessors(), parent->getHeader()))
-      return std::nullopt;
+      return refuse(
+          "the loop shares its header or latch with an enclosing loop");
 
   BlockOperand *exitEdge = nullptr;
   for (Block *block : cfgLoop->getBlocks()) {
@@ -115,20 +125,20 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
       if (cfgLoop->contains(successor.get()))
         continue;
       if (exitEdge)
-        return std::nullopt;
+        return refuse("the loop has several exits");
       exitEdge = &successor;
     }
   }
   if (!exitEdge)
-    return std::nullopt;
+    return refuse("the loop has no exit");
   auto exitBranch = dyn_cast<cf::CondBranchOp>(exitEdge->getOwner());
   if (!exitBranch)
-    return std::nullopt;
+    return refuse("the loop's exit is not a conditional branch");
   // The trip count counts passes through the exit test, so the test must be
   // passed once in every iteration; otherwise the last, untested path round
   // the loop would survive unrolling with the induction variable pinned.
   if (!domInfo.dominates(exitBranch->getBlock(), latch))
-    return std::nullopt;
+    return refuse("the loop's exit test is not passed in every iteration");
 
   Loop loop;
   loop.loop = cfgLoop;
@@ -138,10 +148,10 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
 
   auto cmp = loop.exitCondition.getDefiningOp<comb::ICmpOp>();
   if (!cmp)
-    return std::nullopt;
+    return refuse("the loop's exit test is not a comparison");
   IntegerAttr boundAttr = getConstantInt(cmp.getRhs());
   if (!boundAttr)
-    return std::nullopt;
+    return refuse("loop bound is not a constant");
   loop.bound = boundAttr.getValue();
   loop.predicate = loop.exitOnFalse
                        ? cmp.getPredicate()
@@ -149,7 +159,8 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
 
   auto indVar = dyn_cast<BlockArgument>(cmp.getLhs());
   if (!indVar || indVar.getOwner() != header)
-    return std::nullopt;
+    return refuse(
+        "the loop's exit test does not compare a counter of the loop");
   loop.indVar = indVar;
 
   unsigned index = indVar.getArgNumber();
@@ -157,37 +168,46 @@ static std::optional<Loop> matchLoop(CFGLoop *cfgLoop, DominanceInfo &domInfo) {
   for (BlockOperand &use : header->getUses()) {
     auto branch = dyn_cast<BranchOpInterface>(use.getOwner());
     if (!branch)
-      return std::nullopt;
+      return refuse(
+          "the loop is entered in a way the unroller does not follow");
     SuccessorOperands operands =
         branch.getSuccessorOperands(use.getOperandNumber());
     Value passed = index < operands.size() ? operands[index] : Value();
     if (!passed)
-      return std::nullopt;
+      return refuse("the loop's counter is not passed on every edge");
     if (branch->getBlock() == latch) {
       loop.nextValue = passed;
       continue;
     }
     IntegerAttr attr = getConstantInt(passed);
     if (!attr || (initialAttr && attr != initialAttr))
-      return std::nullopt;
+      return refuse("the loop's counter does not start at a constant");
     initialAttr = attr;
   }
   if (!initialAttr || !loop.nextValue)
-    return std::nullopt;
+    return refuse("the loop's counter does not start at a constant");
   loop.initial = initialAttr.getValue();
 
   auto add = loop.nextValue.getDefiningOp<comb::AddOp>();
   if (!add || add.getInputs().size() != 2 || add.getInputs()[0] != indVar)
-    return std::nullopt;
+    return refuse("the loop's counter is not a sum of itself and a step");
   IntegerAttr stepAttr = getConstantInt(add.getInputs()[1]);
   if (!stepAttr)
-    return std::nullopt;
+    return refuse("the loop's step is not a constant");
   loop.step = stepAttr.getValue();
 
   std::optional<uint32_t> tripCount =
       getTripCount(loop.predicate, loop.step, loop.initial, loop.bound);
-  if (!tripCount)
-    return std::nullopt;
+  if (!tripCount) {
+    bool counts = loop.predicate == comb::ICmpPredicate::ult ||
+                  (loop.predicate == comb::ICmpPredicate::slt &&
+                   !loop.bound.isNegative());
+    if (counts && loop.step.isOne() && loop.initial.isZero())
+      return refuse("trip count " +
+                    llvm::toString(loop.bound, 10, /*Signed=*/false) +
+                    " exceeds the unroll limit 1024");
+    return refuse("the loop does not count from 0 by 1 to its bound");
+  }
   loop.tripCount = *tripCount;
   return loop;
 }
@@ -595,6 +615,32 @@ void UnrollLoopsPass::runOnOperation(CombinationalOp op) {
   LoopUnroller unroller(body, loopInfo);
   for (const Loop &loop : llvm::reverse(loops))
     unroller.unroll(loop);
+}
+
+std::optional<std::string>
+korvel::vesk::getUnrollRefusal(CombinationalOp op, uint64_t maxUnrolledOps) {
+  Region &body = op.getBody();
+  if (body.empty() || body.hasOneBlock() || !hasCycle(body))
+    return std::nullopt;
+  DominanceInfo domInfo(op);
+  CFGLoopInfo loopInfo(domInfo.getDomTree(&body));
+  SmallVector<CFGLoop *> loopsInPreorder = loopInfo.getLoopsInPreorder();
+  SmallVector<Loop> loops;
+  std::string reason;
+  for (CFGLoop *cfgLoop : loopsInPreorder) {
+    std::optional<Loop> loop = matchLoop(cfgLoop, domInfo, &reason);
+    if (!loop)
+      return reason;
+    loops.push_back(std::move(*loop));
+  }
+  if (loops.empty())
+    return std::string("its control flow has a cycle that is no loop");
+  if (countUnrolledOps(loopsInPreorder, loopInfo, loops, maxUnrolledOps) >
+      maxUnrolledOps)
+    return ("unrolling would create more than " + Twine(maxUnrolledOps) +
+            " operations")
+        .str();
+  return std::nullopt;
 }
 
 void UnrollLoopsPass::runOnOperation() {

@@ -295,6 +295,13 @@ struct Register {
   bool lastReset = false;
 };
 
+/// The cell holds what the latch passed at the end of the last step in which
+/// it was open; while open, the latch reads its data directly.
+struct Latch {
+  seq::LatchOp op;
+  unsigned cell;
+};
+
 struct DelayLine {
   vesk::DelayOp op;
   unsigned cell;
@@ -343,6 +350,7 @@ public:
   llvm::DenseMap<Operation *, unsigned> reactiveIndex;
   std::vector<ContinuousDrive> drives;
   std::vector<Register> registers;
+  std::vector<Latch> latches;
   std::vector<DelayLine> delays;
 
   std::map<SimTime, std::vector<Event>> queue;
@@ -458,7 +466,7 @@ static bool isKnownOp(Operation *op) {
       comb::AddOp, comb::AndOp, comb::OrOp, comb::XorOp, comb::ShlOp,
       comb::ShrUOp, comb::MuxOp, comb::ConcatOp, comb::ExtractOp, comb::ICmpOp,
       // seq
-      seq::ToClockOp, seq::ClockInverterOp, seq::FirRegOp,
+      seq::ToClockOp, seq::ClockInverterOp, seq::FirRegOp, seq::LatchOp,
       // vesk
       vesk::SignalOp, vesk::ProbeOp, vesk::DriveOp, vesk::ConstantTimeOp,
       vesk::DelayOp, vesk::SigExtractOp, vesk::SigArrayGetOp,
@@ -846,7 +854,7 @@ static bool isPureComputation(Operation *op) {
   return op->getNumRegions() == 0 && op->getNumSuccessors() == 0 &&
          op->getNumResults() > 0 &&
          !isa<vesk::ProbeOp, vesk::SignalOp, vesk::DelayOp, seq::FirRegOp,
-              func::CallOp>(op);
+              seq::LatchOp, func::CallOp>(op);
 }
 
 //===----------------------------------------------------------------------===//
@@ -885,6 +893,14 @@ FailureOr<Val> SimulationImpl::evalModuleOp(Operation *op, Value value) {
          static_cast<uint64_t>(getPackedWidth(sig.getInit().getType()))});
   if (isa<seq::FirRegOp, vesk::DelayOp>(op))
     return Val::ofBits(cells[cellOf.lookup(op)].value);
+  if (auto latch = dyn_cast<seq::LatchOp>(op)) {
+    auto enable = evalModule(latch.getEnable());
+    if (failed(enable))
+      return failure();
+    if (enable->bits.getBoolValue())
+      return evalModule(latch.getData());
+    return Val::ofBits(cells[cellOf.lookup(op)].value);
+  }
   if (auto proc = dyn_cast<vesk::ProcessOp>(op)) {
     Process &p = processes[processIndex.lookup(op)];
     if (resultNo < p.results.size())
@@ -1190,7 +1206,8 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
       carried = *after;
     }
   }
-  if (isa<vesk::ProcessOp, vesk::FinalOp, seq::FirRegOp, vesk::DelayOp>(op))
+  if (isa<vesk::ProcessOp, vesk::FinalOp, seq::FirRegOp, seq::LatchOp,
+          vesk::DelayOp>(op))
     return op.emitError("'") << op.getName()
                              << "' has no run-time meaning inside procedural "
                                 "code";
@@ -1523,6 +1540,20 @@ LogicalResult SimulationImpl::updateContinuous() {
     schedule(addDelay(now, d.delay), std::move(e));
   }
 
+  // An open latch keeps what it passes as the step settles: that is what it
+  // holds once its enable falls.
+  for (Latch &l : latches) {
+    auto enable = evalModule(l.op.getEnable());
+    if (failed(enable))
+      return failure();
+    if (!enable->bits.getBoolValue())
+      continue;
+    auto data = evalModule(l.op.getData());
+    if (failed(data))
+      return failure();
+    cells[l.cell].value = data->bits;
+  }
+
   // Registers sample in the step of the edge and change one delta later, so
   // that registers on one clock all see each other's old values.
   SimTime next{now.real, now.delta + 1, 0};
@@ -1597,6 +1628,13 @@ LogicalResult SimulationImpl::initialize() {
       r.cell = cells.size();
       registers.push_back(r);
       cells.push_back({reg.getName().str(), init, !reg.getName().empty()});
+    } else if (auto latch = dyn_cast<seq::LatchOp>(op)) {
+      // Like a register without a preset, a latch starts at zero.
+      cellOf[&op] = cells.size();
+      latches.push_back({latch, static_cast<unsigned>(cells.size())});
+      cells.push_back({latch.getName().str(),
+                       APInt::getZero(getPackedWidth(latch.getType())),
+                       !latch.getName().empty()});
     } else if (auto delay = dyn_cast<vesk::DelayOp>(op)) {
       auto attr = delay.getDelay();
       auto unit = unitFs(attr.getTimeUnit().getValue());
@@ -1619,8 +1657,8 @@ LogicalResult SimulationImpl::initialize() {
         return op.emitError("a process without a body cannot run");
       p.resumeBlock = &proc.getBody().front();
       processes.push_back(std::move(p));
-    } else if (isa<vesk::CombinationalOp, scf::IfOp, scf::ForOp,
-                   scf::WhileOp>(op)) {
+    } else if (isa<vesk::CombinationalOp, scf::IfOp, scf::ForOp, scf::WhileOp>(
+                   op)) {
       // A call may drive too, through a reference it is given.
       bool drives = false;
       op.walk([&](Operation *inner) {

@@ -37,6 +37,7 @@ MUTANTS = [
     ("struct_register", "assign st = {valid, data};",
      "assign st = {data, valid};", "the field order"),
     ("shift_register", "sr[1] <= sr[0];", "sr[1] <= d;", "one stage"),
+    ("gated_latch", "en_in && gate_in", "en_in || gate_in", "the enable"),
 ]
 
 # Yosys warnings that say nothing about a difference: a register whose async
@@ -198,8 +199,10 @@ def check_lint(args):
     else:
         print("SKIP: iverilog is not installed (apt-get install iverilog)")
     if shutil.which("verilator"):
+        # LATCH suggests always_latch, which Verilog-2005 does not have: an
+        # exported seq.latch is a latch on purpose.
         linters.append(["verilator", "--lint-only", "-Wall", "-Wno-DECLFILENAME",
-                        "-Wno-UNUSEDSIGNAL"])
+                        "-Wno-UNUSEDSIGNAL", "-Wno-LATCH"])
     else:
         print("SKIP: verilator is not installed (apt-get install verilator)")
     if not linters:

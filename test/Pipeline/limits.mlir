@@ -1,6 +1,7 @@
 // What the pipeline cannot lower stays behavioural, and the pipeline still
 // succeeds; only recursion is an error.
-// RUN: korvel-opt %s --vesk-to-structural --split-input-file --verify-diagnostics | FileCheck %s
+// RUN: korvel-opt %s --vesk-to-structural --split-input-file --verify-diagnostics | FileCheck %s --check-prefixes=CHECK,LATCH
+// RUN: korvel-opt %s --vesk-to-structural='infer-latches=false' --split-input-file --verify-diagnostics | FileCheck %s --check-prefixes=CHECK,NOLATCH
 
 // A process with two waits (two clock cycles per pass through its code) is
 // not a register and not combinational logic: it stays a process.
@@ -35,13 +36,15 @@ hw.module @two_waits(%clk_in: i1, %d_in: i8) -> (i8) {
 // -----
 
 // A latch (the output keeps its value while the enable is low) is neither a
-// clocked register nor combinational logic: its signal stays, driven only
-// while the enable is high.
+// clocked register nor combinational logic: it becomes a seq.latch. Without
+// latch inference its signal stays, driven only while the enable is high.
 // CHECK-LABEL: hw.module @latch
 // CHECK-NOT: seq.firreg
-// CHECK: %[[Q:.+]] = vesk.sig name "q"
-// CHECK: %[[V:.+]] = comb.mux %en_in, %d_in, %{{.+}} : i8
-// CHECK: vesk.drv %[[Q]], %[[V]] after %{{.+}} if %en_in : i8
+// LATCH-NOT: vesk.
+// LATCH: seq.latch %d_in enable %en_in {name = "q"} : i8
+// NOLATCH: %[[Q:.+]] = vesk.sig name "q"
+// NOLATCH: %[[V:.+]] = comb.mux %en_in, %d_in, %{{.+}} : i8
+// NOLATCH: vesk.drv %[[Q]], %[[V]] after %{{.+}} if %en_in : i8
 hw.module @latch(%en_in: i1, %d_in: i8) -> (i8) {
   %false = hw.constant false
   %c0 = hw.constant 0 : i8

@@ -150,7 +150,21 @@ public:
   /// Examine the process and, if it describes registers, replace it by them.
   void deseq();
 
+  /// Why the process describes no registers, in the words of the checks that
+  /// refuse it; none when it does. Leaves the IR as it was.
+  std::optional<std::string> getRefusal();
+
 private:
+  /// The checks of `deseq` up to the plan of the register inputs; false with
+  /// `refusal` set where one fails.
+  bool recognize();
+  bool refuse(const Twine &why) {
+    refusal = why.str();
+    return false;
+  }
+  /// The name of the signal `drive` writes, for the reasons.
+  std::string describeDrive(DriveOp drive) const;
+
   // Recognition.
   std::optional<unsigned> getTriggerIndex(const ValueField &field) const;
   Value getTriggerValue(unsigned index) const;
@@ -209,6 +223,7 @@ private:
 
   ProcessOp process;
   WaitOp wait;
+  std::string refusal;
   SmallSetVector<ValueField, 2> triggers;
   /// Per argument of the wait's destination block, the trigger whose past
   /// value it receives, or null where it receives what the wait passes.

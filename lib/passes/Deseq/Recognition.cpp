@@ -11,6 +11,7 @@
 #include "Deseq.h"
 
 #include "passes/Passes.h"
+#include "support/Refusals.h"
 
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
 #include "mlir/IR/Matchers.h"
@@ -124,7 +125,8 @@ std::optional<unsigned> Deseq::traceTrigger(Value operand) {
 bool Deseq::analyzeDrive(DriveInfo &drive) {
   TruthTable enable = computeBoolean(getValueField(drive.op.getEnable()));
   if (enable.isPoison())
-    return false;
+    return refuse("the enable of " + describeDrive(drive.op) +
+                  " is not a function of the clock and reset");
   ValueTable table = computeValue(drive.op.getValue());
   table.addCondition(enable);
 
@@ -132,14 +134,16 @@ bool Deseq::analyzeDrive(DriveInfo &drive) {
   for (auto &[condition, value] : table.entries) {
     DNF dnf = condition.canonicalize();
     if (dnf.terms.size() == 1 && dnf.terms.front().isContradictory())
-      return false;
+      return refuse(describeDrive(drive.op) + " never happens");
     if (value.isPoison())
-      return false;
+      return refuse("the value of " + describeDrive(drive.op) +
+                    " is not a function of the clock and reset");
     for (DNFTerm term : dnf.terms)
       items.push_back({term.mask, value});
   }
   if (items.size() > 3)
-    return false;
+    return refuse(describeDrive(drive.op) +
+                  " happens under more conditions than a register has");
 
   if (triggers.size() == 1)
     return matchClock(drive, items);
@@ -148,7 +152,7 @@ bool Deseq::analyzeDrive(DriveInfo &drive) {
 
 bool Deseq::matchClock(DriveInfo &drive, const TermList &items) {
   if (items.size() != 1)
-    return false;
+    return refuse(describeDrive(drive.op) + " is not on a clock edge");
   auto [mask, value] = items.front();
   switch (mask) {
   case 0x18:
@@ -160,7 +164,7 @@ bool Deseq::matchClock(DriveInfo &drive, const TermList &items) {
     drive.clockPosEdge = false;
     break;
   default:
-    return false;
+    return refuse(describeDrive(drive.op) + " is not on a clock edge");
   }
   if (mask & 1)
     drive.enable = drive.op.getEnable();
@@ -171,7 +175,8 @@ bool Deseq::matchClock(DriveInfo &drive, const TermList &items) {
 
 bool Deseq::matchClockAndReset(DriveInfo &drive, const TermList &items) {
   if (items.size() < 2)
-    return false;
+    return refuse(describeDrive(drive.op) +
+                  " is not on an edge of a clock and a reset");
   auto findItem =
       [&](uint32_t mask) -> const std::pair<uint32_t, ValueEntry> * {
     for (const auto &item : items)
@@ -211,7 +216,9 @@ bool Deseq::matchClockAndReset(DriveInfo &drive, const TermList &items) {
 
     const ValueEntry &resetValue = resetItem->second;
     if (!resetValue.isKnown() || resetValue != clockInResetItem->second)
-      return false;
+      return refuse("for " + describeDrive(drive.op) +
+                    ", the reset edge and a clock edge during reset drive "
+                    "different values");
     drive.reset = getTriggerValue(resetIndex);
     drive.resetValue = resetValue.value;
     drive.resetActiveHigh = !resetActiveLow;
@@ -228,45 +235,45 @@ bool Deseq::matchClockAndReset(DriveInfo &drive, const TermList &items) {
     }
     return true;
   }
-  return false;
+  return refuse(describeDrive(drive.op) +
+                " is not on an edge of a clock and a reset");
 }
 
-void Deseq::deseq() {
+std::string Deseq::describeDrive(DriveOp drive) const {
+  Value signal = drive.getSignal();
+  while (Operation *op = signal.getDefiningOp()) {
+    if (auto sig = dyn_cast<SignalOp>(op)) {
+      if (std::optional<StringRef> name = sig.getName())
+        return ("the drive of " + *name).str();
+      break;
+    }
+    if (op->getNumOperands() == 0)
+      break;
+    signal = op->getOperand(0);
+  }
+  return "a drive";
+}
+
+bool Deseq::recognize() {
   // The process must suspend at exactly one wait. A halt would end the
   // process for good, which no register can do.
   Region &body = process.getBody();
+  unsigned numWaits = 0;
   for (Block &block : body) {
     for (Operation &op : block) {
       if (auto waitOp = dyn_cast<WaitOp>(op)) {
-        if (wait)
-          return;
+        ++numWaits;
         wait = waitOp;
         continue;
       }
       if (isa<HaltOp>(op))
-        return;
+        return refuse("it halts, which no register does");
     }
   }
+  if (numWaits > 1)
+    return refuse("it waits at " + Twine(numWaits) + " places");
   if (!wait)
-    return;
-
-  // Every use of a result must be the value or the enable of a drive next to
-  // the process, so that it can be rewired to a register.
-  SmallPtrSet<Operation *, 8> seenDrives;
-  for (OpResult result : process->getResults()) {
-    for (OpOperand &use : result.getUses()) {
-      auto drive = dyn_cast<DriveOp>(use.getOwner());
-      if (!drive || !drive.getEnable())
-        return;
-      unsigned operandIndex = use.getOperandNumber();
-      if (operandIndex != 1 && operandIndex != 3)
-        return;
-      if (drive->getBlock() != process->getBlock())
-        return;
-      if (seenDrives.insert(drive).second)
-        drives.push_back({drive});
-    }
-  }
+    return refuse("it never waits");
 
   // Triggers: the observed i1 values, or else the i1 fields of observed
   // values that the wait passes on to its destination.
@@ -283,8 +290,28 @@ void Deseq::deseq() {
         triggers.insert(field);
     }
   }
-  if (triggers.empty() || triggers.size() > 2)
-    return;
+  if (triggers.empty())
+    return refuse("its wait observes no clock");
+  if (triggers.size() > 2)
+    return refuse("its wait observes " + Twine(triggers.size()) +
+                  " one-bit values, more than a clock and a reset");
+
+  // Every use of a result must be the value or the enable of a drive next to
+  // the process, so that it can be rewired to a register.
+  SmallPtrSet<Operation *, 8> seenDrives;
+  for (OpResult result : process->getResults()) {
+    for (OpOperand &use : result.getUses()) {
+      auto drive = dyn_cast<DriveOp>(use.getOwner());
+      unsigned operandIndex = use.getOperandNumber();
+      if (!drive || !drive.getEnable() ||
+          (operandIndex != 1 && operandIndex != 3) ||
+          drive->getBlock() != process->getBlock())
+        return refuse("result " + Twine(result.getResultNumber()) +
+                      " is used other than by a drive beside it");
+      if (seenDrives.insert(drive).second)
+        drives.push_back({drive});
+    }
+  }
   setNumInputs(1 + 2 * triggers.size());
   for (unsigned index = 0, end = triggers.size(); index < end; ++index)
     booleanLattice[triggers[index]] = getPresentTrigger(index);
@@ -300,12 +327,12 @@ void Deseq::deseq() {
     if (!index) {
       if (!isI1(operand)) {
         if (!llvm::is_contained(observed, operand))
-          return;
+          return refuse("its wait carries a value that is no trigger");
         continue;
       }
       index = traceTrigger(operand);
       if (!index)
-        return;
+        return refuse("its wait carries a value that is no trigger");
     }
     pastValueTriggers[argIndex] = getTriggerValue(*index);
     booleanLattice.try_emplace(getValueField(arg), getPastTrigger(*index));
@@ -315,7 +342,7 @@ void Deseq::deseq() {
   // to the destination, they take other values on later passes.
   if (llvm::any_of(pastValueTriggers, [](Value v) { return bool(v); }) &&
       isInCycle(dest))
-    return;
+    return refuse("one activation can return to where its wait resumes");
 
   // Apart from its wait the process may only compute. This is the last of
   // the tests that leave the process alone: asking every operation for its
@@ -324,20 +351,42 @@ void Deseq::deseq() {
   for (Block &block : body)
     for (Operation &op : block)
       if (!isa<WaitOp>(op) && !isMemoryEffectFree(&op))
-        return;
+        return refuse("'" + op.getName().getStringRef() +
+                      "' inside it has side effects");
 
+  if (drives.empty())
+    return true;
+
+  for (DriveInfo &drive : drives)
+    if (!analyzeDrive(drive))
+      return false;
+
+  // A process that never gets to its wait never drives.
+  if (!isReachableFromEntry(wait->getBlock()))
+    return refuse("it never reaches its wait");
+  return true;
+}
+
+std::optional<std::string> Deseq::getRefusal() {
+  if (!recognize())
+    return refusal;
+  if (drives.empty())
+    return std::nullopt;
+  SmallVector<RegisterInputs, 1> plans;
+  if (!planRegisterInputs(plans))
+    return std::string("the inputs of its registers cannot be built outside "
+                       "it");
+  discardSpecializations();
+  return std::nullopt;
+}
+
+void Deseq::deseq() {
+  if (!recognize())
+    return;
   if (drives.empty()) {
     process.erase();
     return;
   }
-
-  for (DriveInfo &drive : drives)
-    if (!analyzeDrive(drive))
-      return;
-
-  // A process that never gets to its wait never drives.
-  if (!isReachableFromEntry(wait->getBlock()))
-    return;
 
   SmallVector<RegisterInputs, 1> plans;
   if (!planRegisterInputs(plans))
@@ -357,6 +406,10 @@ struct DeseqPass : public vesk::impl::DeseqPassBase<DeseqPass> {
   void runOnOperation() override;
 };
 } // namespace
+
+std::optional<std::string> korvel::vesk::getRegisterRefusal(ProcessOp process) {
+  return Deseq(process).getRefusal();
+}
 
 void DeseqPass::runOnOperation() {
   SmallVector<ProcessOp, 6> processes;

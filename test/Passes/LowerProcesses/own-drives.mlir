@@ -121,3 +121,28 @@ hw.module @read_then_write(%a: i4, %init: i4) {
   vesk.drv %z, %r#0 after %eps : i4
   vesk.drv %y, %r#1 after %eps : i4
 }
+
+// -----
+
+// The same hold after signal promotion, when the process's result took the
+// place of its signal: the body reads what the process yielded last.
+// Lowered, it would be a loop of logic with no storage.
+// CHECK-LABEL: hw.module @reads_own_result
+// CHECK:         %[[Y:.+]] = vesk.process -> i2
+// CHECK:           comb.extract %[[Y]] from 1
+// CHECK-NOT:     vesk.combinational
+hw.module @reads_own_result(%a_in: i1, %b_in: i1, %s_in: i1) -> (i2) {
+  %0 = vesk.process -> i2 {
+    cf.br ^bb1
+  ^bb1:
+    %1 = comb.extract %0 from 1 : (i2) -> i1
+    %2 = comb.concat %1, %a_in : i1, i1
+    cf.cond_br %s_in, ^bb2, ^bb3(%2 : i2)
+  ^bb2:
+    %3 = comb.concat %b_in, %a_in : i1, i1
+    cf.br ^bb3(%3 : i2)
+  ^bb3(%4: i2):
+    vesk.wait yield (%4 : i2), (%a_in, %b_in, %s_in, %0 : i1, i1, i1, i2), ^bb1
+  }
+  hw.output %0 : i2
+}
