@@ -319,6 +319,9 @@ struct Frame {
   bool inProcess = false;
   /// What a reactive combinational region read, to know when to rerun it.
   Reactive *reads = nullptr;
+  /// The blocking drives of this activation so far: later probes of the
+  /// same activation read them, other code only once they land.
+  SmallVector<Event> *blocking = nullptr;
 };
 
 enum class Outcome { Suspended, Halted };
@@ -495,14 +498,13 @@ LogicalResult sim::checkSimulatable(hw::HWModuleOp module) {
   worklist.insert(module);
   bool ok = true;
   for (unsigned i = 0; i < worklist.size(); ++i) {
+    // The worklist holds the module and the functions it calls.
     worklist[i]->walk([&](Operation *op) {
-      if (op == worklist[i] && !isa<hw::HWModuleOp, func::FuncOp>(op))
+      if (op == worklist[i])
         return;
       if (isa<hw::HWModuleOp, func::FuncOp>(op)) {
-        if (op != worklist[i]) {
-          op->emitError("nested ") << op->getName() << " cannot be simulated";
-          ok = false;
-        }
+        op->emitError("nested ") << op->getName() << " cannot be simulated";
+        ok = false;
         return;
       }
       if (isa<vesk::CoroutineOp>(op)) {
@@ -995,7 +997,8 @@ FailureOr<SmallVector<Val>> SimulationImpl::callFunction(func::CallOp call,
     return call.emitError("call of '")
            << call.getCallee() << "' has no body to simulate";
   Env env;
-  Frame inner{&env, frame.steps, frame.inProcess, frame.reads};
+  Frame inner{&env, frame.steps, frame.inProcess, frame.reads,
+              frame.blocking};
   auto results = runRegion(callee.getBody(), args, inner);
   frame.steps = inner.steps;
   return results;
@@ -1091,6 +1094,18 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
     if (failed(ref))
       return failure();
     Val v = readRef(ref->ref);
+    if (frame.blocking && !frame.blocking->empty()) {
+      APInt value = cells[ref->ref.cell].value;
+      bool mine = false;
+      for (const Event &e : *frame.blocking)
+        if (e.target == ref->ref.cell) {
+          insertBits(value, e.bits, e.offset);
+          mine = true;
+        }
+      if (mine)
+        v = Val::ofBits(extractBits(value, ref->ref.offset,
+                                    static_cast<unsigned>(ref->ref.width)));
+    }
     if (frame.reads)
       frame.reads->probeReads.push_back({ref->ref, v});
     (*frame.env)[prb.getResult()] = std::move(v);
@@ -1119,6 +1134,9 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
         e.source = parent;
         break;
       }
+    if (frame.blocking && delay->real == 0 && delay->delta == 0 &&
+        delay->eps <= 1)
+      frame.blocking->push_back(e);
     schedule(addDelay(now, *delay), std::move(e));
     return success();
   }
@@ -1223,7 +1241,8 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
 }
 
 FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
-  Frame frame{&proc.env, 0, /*inProcess=*/true};
+  SmallVector<Event> blocking;
+  Frame frame{&proc.env, 0, /*inProcess=*/true, nullptr, &blocking};
   Block *block = proc.resumeBlock;
   while (true) {
     for (Operation &op : *block) {
@@ -1330,7 +1349,8 @@ LogicalResult SimulationImpl::runReactive(Reactive &r) {
   r.outerReads.clear();
   r.probeReads.clear();
   Env env;
-  Frame frame{&env, 0, /*inProcess=*/true, &r};
+  SmallVector<Event> blocking;
+  Frame frame{&env, 0, /*inProcess=*/true, &r, &blocking};
   if (failed(execOp(*r.op, frame)))
     return failure();
   r.results.clear();
@@ -1657,8 +1677,8 @@ LogicalResult SimulationImpl::initialize() {
         return op.emitError("a process without a body cannot run");
       p.resumeBlock = &proc.getBody().front();
       processes.push_back(std::move(p));
-    } else if (isa<vesk::CombinationalOp, scf::IfOp, scf::ForOp, scf::WhileOp>(
-                   op)) {
+    } else if (isa<vesk::CombinationalOp, scf::IfOp, scf::ForOp,
+                   scf::WhileOp, func::CallOp>(op)) {
       // A call may drive too, through a reference it is given.
       bool drives = false;
       op.walk([&](Operation *inner) {
