@@ -464,6 +464,66 @@ def shape_state_machines(n):
     return _module("state_machines", "\n".join(body) + "\n")
 
 
+def _driver_process(k, width):
+    if width == 8:
+        target = ""
+    else:
+        target = (f"    %b{k} = vesk.sig.extract %s from %i{k % 8} : "
+                  f"(!vesk.ref<i8>, i3) -> !vesk.ref<i1>\n")
+    return f"""  vesk.process {{
+    cf.br ^wait
+  ^wait:
+    vesk.wait (%c, %a : i1, i8), ^check
+  ^check:
+    cf.cond_br %c, ^drive, ^wait
+  ^drive:
+{target}    %k{k} = hw.constant {k % 256} : i8
+    %v{k} = comb.xor %a, %k{k} : i8
+    %w{k} = comb.extract %v{k} from 0 : (i8) -> i{width}
+    vesk.drv {"%s" if width == 8 else f"%b{k}"}, %w{k} after %eps : i{width}
+    cf.br ^wait
+  }}
+"""
+
+
+def shape_signal_drivers(n):
+    """n processes that each drive one signal when %c is set."""
+    body = ["  %c0 = hw.constant 0 : i8",
+            "  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>",
+            "  %s = vesk.sig %c0 : i8"]
+    body += [_driver_process(k, 8) for k in range(n)]
+    body += ["  %p = vesk.prb %s : i8", "  hw.output %p : i8"]
+    return _module("signal_drivers", "\n".join(body) + "\n")
+
+
+def shape_part_drivers(n):
+    """n processes that each drive one bit of a shared signal when %c is set:
+    each writes back its own part, beside the others."""
+    body = ["  %c0 = hw.constant 0 : i8",
+            "  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>",
+            "  %s = vesk.sig %c0 : i8"]
+    body += [f"  %i{b} = hw.constant {b} : i3" for b in range(8)]
+    body += [_driver_process(k, 1) for k in range(n)]
+    body += ["  %p = vesk.prb %s : i8", "  hw.output %p : i8"]
+    return _module("part_drivers", "\n".join(body) + "\n")
+
+
+def shape_bit_drives(n):
+    """n one-bit drives at constant offsets of an n-bit signal, at module
+    level."""
+    w = max(1, (n - 1).bit_length())
+    body = [f"  %c0 = hw.constant 0 : i{n}",
+            "  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>",
+            f"  %s = vesk.sig %c0 : i{n}"]
+    for k in range(n):
+        body += [f"  %i{k} = hw.constant {k} : i{w}",
+                 f"  %r{k} = vesk.sig.extract %s from %i{k} : (!vesk.ref<i{n}>, i{w}) -> !vesk.ref<i1>",
+                 f"  %b{k} = comb.extract %a from {k % 8} : (i8) -> i1",
+                 f"  vesk.drv %r{k}, %b{k} after %eps : i1"]
+    body += [f"  %p = vesk.prb %s : i{n}", f"  hw.output %p : i{n}"]
+    return _module("bit_drives", "\n".join(body) + "\n", out=f"i{n}")
+
+
 # name -> (generator, size N, what runs on it)
 SHAPES = {
     "nested ifs": (shape_nested_ifs, 1000, ["--vesk-remove-control-flow"]),
@@ -473,6 +533,11 @@ SHAPES = {
     # The parser recurses once per level, so 16N stays at a depth it takes.
     "nested scf.if, pipeline": (shape_nested_scf_if, 125, ["--vesk-to-structural"]),
     "state machines": (shape_state_machines, 100, ["--vesk-infer-state-machines"]),
+
+
+    "drivers of one signal": (shape_signal_drivers, 1000, ["--vesk-mem2reg"]),
+    "drivers of parts of one signal": (shape_part_drivers, 1000, ["--vesk-mem2reg"]),
+    "bit drives of one signal": (shape_bit_drives, 512, ["--vesk-sig2reg"]),
 }
 
 

@@ -33,7 +33,7 @@ Every figure is a ratio measured in the same run; nothing is compared with a
 fixed number of seconds. The last section checks the targets.
 
   bench/run.py [--units N] [--korvel-opt PATH] [--no-yosys] [--repeat R]
-  bench/run.py --shapes [--korvel-opt PATH] [--repeat R]
+  bench/run.py --shapes [--shape NAME]... [--korvel-opt PATH] [--repeat R]
 """
 import argparse
 import os
@@ -148,15 +148,18 @@ def best(fn, repeat):
 SHAPE_SCALES = [1, 4, 16]
 
 
-def run_shapes(opt, repeat, workdir):
+def run_shapes(opt, repeat, workdir, only=None):
     """The shapes section: per shape and size, input and output operations
-    and the pass manager's time (one thread), per input operation."""
+    and the pass manager's time (one thread), per input operation. `only`
+    names the shapes to run; all of them by default."""
     print(f"# Korvel shapes (best of {repeat})\n")
     print("| shape | size | input ops | output ops per input op | "
           "pass time per input op (ns) | pass time / parse time |")
     print("|---|---|---|---|---|---|")
     checks = []
     for name, (generate, base, args) in gen.SHAPES.items():
+        if only and name not in only:
+            continue
         rows = []
         for scale in SHAPE_SCALES:
             size = base * scale
@@ -200,11 +203,13 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--shapes", action="store_true",
                     help="run the adversarial shapes instead of the designs")
+    ap.add_argument("--shape", action="append", choices=list(gen.SHAPES),
+                    help="with --shapes, run only this shape (repeatable)")
     args = ap.parse_args()
     opt = os.path.abspath(args.korvel_opt)
     if args.shapes:
         workdir = tempfile.mkdtemp(prefix="korvel-shapes-")
-        run_shapes(opt, args.repeat, workdir)
+        run_shapes(opt, args.repeat, workdir, args.shape)
         shutil.rmtree(workdir, ignore_errors=True)
         return
     yosys = None if args.no_yosys else shutil.which("yosys")

@@ -14,7 +14,8 @@ every predicate, step and bound (including endless ones), loops with two
 exits or two latches, nested loops, projections of every kind inside and
 outside processes, drives with every delay and with or without enable,
 module-level calls and scf.if, vesk.final, and functions with one or
-several blocks.
+several blocks. A share of the modules (--shapes) also gets shapes that
+once cost quadratic time or memory or wrapped an index (class Shapes).
 
 A module belongs to one bucket:
   "valid"     every pass and the pipeline must succeed;
@@ -22,7 +23,7 @@ A module belongs to one bucket:
               the pipeline) must fail with a diagnostic, and every other pass
               must succeed.
 
-  random_ir.py --seed S --count N [--out FILE]
+  random_ir.py --seed S --count N [--shapes P] [--out FILE]
 """
 import argparse
 import random
@@ -36,6 +37,8 @@ SIGNAL_TYPES = INT_TYPES + [ARRAY, STRUCT, UNION, "f32"]
 VALUE_TYPES = INT_TYPES + ["i2", "i3", "i32", ARRAY, SLICE, STRUCT, UNION]
 WIDTH = {"i1": 1, "i2": 2, "i3": 3, "i4": 4, "i8": 8, "i32": 32}
 INDEX = {ARRAY: "i2", "i8": "i3", "i4": "i2"}
+# The share of modules that campaigns give adversarial shapes (`Shapes`).
+SHAPES_SHARE = 0.2
 PREDICATES = ["eq", "ne", "slt", "sle", "sgt", "sge", "ult", "ule", "ugt", "uge"]
 
 
@@ -520,9 +523,256 @@ class Region:
         self.loop_depth -= 1
 
 
+# Huge constant indices: all ones, 2^63, 2^32 and a bit, and 2^64 in 65 bits,
+# beside small ones; the passes must read none of them as a small index.
+HUGE_INDICES = [("-1", "i64"), ("-9223372036854775808", "i64"),
+                ("9223372036854775807", "i64"), ("4294967295", "i64"),
+                ("4294967296", "i64"), ("4294967300", "i64"),
+                ("18446744073709551616", "i65"), ("4", "i64"), ("0", "i64")]
+
+
+class Shapes:
+    """Shapes that once cost quadratic time or memory or wrapped an index,
+    appended to a module with their own random stream and value names, so
+    that the rest of the module is what it would be without them: huge
+    constant indices, nested counted loops, deep nesting of ifs and of
+    scf.if, many processes driving one signal, and many one-bit drives of
+    one signal. Each returns its lines, extra ports and outputs."""
+
+    def __init__(self, rng, prefix, front_end):
+        self.r = rng
+        self.p = prefix
+        self.front_end = front_end
+        self.n = 0
+        self.lines = []
+        self.ports = []
+        self.outs = []
+
+    def val(self):
+        self.n += 1
+        return f"%{self.p}{self.n}"
+
+    def emit(self, line):
+        self.lines.append(line)
+
+    def port(self, ty):
+        name = self.val()
+        self.ports.append((name, ty))
+        return name
+
+    def const(self, value, ty):
+        name = self.val()
+        self.emit(f"{name} = hw.constant {value} : {ty}")
+        return name
+
+    def eps(self):
+        name = self.val()
+        self.emit(f"{name} = vesk.constant_time #vesk.time<0ns, 0d, 1e>")
+        return name
+
+    def huge_indices(self):
+        """Constant and dynamic slices far past the end of a signal, nested,
+        probed and driven at module level and in a process."""
+        r = self.r
+        a = self.port("i8")
+        t = self.eps()
+        sig = self.val()
+        self.emit(f"{sig} = vesk.sig {self.const(0, 'i8')} : i8")
+        self.emit(f"vesk.drv {sig}, {a} after {t} : i8")
+        for _ in range(r.randrange(1, 4)):
+            value, ity = r.choice(HUGE_INDICES)
+            idx = self.const(value, ity)
+            part = self.val()
+            self.emit(f"{part} = vesk.sig.extract {sig} from {idx} : "
+                      f"(!vesk.ref<i8>, {ity}) -> !vesk.ref<i4>")
+            if r.random() < 0.5:
+                value, ity = r.choice(HUGE_INDICES)
+                idx = self.const(value, ity)
+                inner = self.val()
+                self.emit(f"{inner} = vesk.sig.extract {part} from {idx} : "
+                          f"(!vesk.ref<i4>, {ity}) -> !vesk.ref<i1>")
+                part, width = inner, "i1"
+            else:
+                width = "i4"
+            if r.random() < 0.4:
+                bits = self.val()
+                self.emit(f"{bits} = comb.extract {a} from 0 : (i8) -> {width}")
+                self.emit(f"vesk.drv {part}, {bits} after {t} : {width}")
+            else:
+                out = self.val()
+                self.emit(f"{out} = vesk.prb {part} : {width}")
+                self.outs.append((out, width))
+        # Dynamic indices as wide as the signal, nested: their sum may pass
+        # the end although each one alone does not.
+        i, j = self.port("i8"), self.port("i8")
+        outer, inner = self.val(), self.val()
+        self.emit(f"{outer} = vesk.sig.extract {sig} from {i} : (!vesk.ref<i8>, i8) -> !vesk.ref<i4>")
+        self.emit(f"{inner} = vesk.sig.extract {outer} from {j} : (!vesk.ref<i4>, i8) -> !vesk.ref<i1>")
+        out = self.val()
+        self.emit(f"{out} = vesk.prb {inner} : i1")
+        self.outs.append((out, "i1"))
+        # The same in a process, for the passes that work inside bodies.
+        value, ity = r.choice(HUGE_INDICES)
+        res = self.val()
+        idx, part, probe, d = self.val(), self.val(), self.val(), self.val()
+        self.emit(f"""{res} = vesk.process -> i4 {{
+  cf.br ^{self.p}body
+^{self.p}body:
+  {idx} = hw.constant {value} : {ity}
+  {part} = vesk.sig.extract {sig} from {idx} : (!vesk.ref<i8>, {ity}) -> !vesk.ref<i4>
+  {d} = comb.extract {a} from 4 : (i8) -> i4
+  vesk.drv {part}, {d} after {t} : i4
+  {probe} = vesk.prb {part} : i4
+  vesk.wait yield ({probe} : i4), ({a} : i8), ^{self.p}body
+}}""")
+        self.outs.append((res, "i4"))
+
+    def nested_loops(self):
+        """Two or three nested counted loops in one combinational region,
+        small enough to unroll, or far over the unrolling bound."""
+        r = self.r
+        a = self.port("i8")
+        depth = r.choice([2, 2, 3])
+        over = not self.front_end and r.random() < 0.3
+        trips, ity = (1023, "i11") if over else (r.choice([2, 3, 4]), "i4")
+        res = self.val()
+        z, n, one = self.val(), self.val(), self.val()
+        lines = [f"{z} = hw.constant 0 : {ity}", f"{n} = hw.constant {trips} : {ity}",
+                 f"{one} = hw.constant 1 : {ity}",
+                 f"cf.br ^{self.p}h0({z}, {a} : {ity}, i8)"]
+        ivs, accs = [], []
+        for k in range(depth):
+            iv, acc, c = self.val(), self.val(), self.val()
+            ivs.append(iv)
+            accs.append(acc)
+            nxt = f"^{self.p}h{k + 1}({z}, {acc} : {ity}, i8)" if k + 1 < depth else f"^{self.p}body"
+            lines += [f"^{self.p}h{k}({iv}: {ity}, {acc}: i8):",
+                      f"  {c} = comb.icmp ult {iv}, {n} : {ity}",
+                      f"  cf.cond_br {c}, {nxt}, ^{self.p}x{k}"]
+        x, lo, w, acc2, inn = self.val(), self.val(), self.val(), self.val(), self.val()
+        lines += [f"^{self.p}body:",
+                  f"  {x} = comb.xor {ivs[-1]}, {ivs[0]} : {ity}",
+                  f"  {lo} = comb.extract {x} from 0 : ({ity}) -> i4",
+                  f"  {w} = comb.concat {lo}, {lo} : i4, i4",
+                  f"  {acc2} = comb.add {accs[-1]}, {w} : i8",
+                  f"  {inn} = comb.add {ivs[-1]}, {one} : {ity}",
+                  f"  cf.br ^{self.p}h{depth - 1}({inn}, {acc2} : {ity}, i8)"]
+        # Leaving loop k steps loop k - 1 with what loop k accumulated.
+        for k in range(depth - 1, 0, -1):
+            step = self.val()
+            lines += [f"^{self.p}x{k}:",
+                      f"  {step} = comb.add {ivs[k - 1]}, {one} : {ity}",
+                      f"  cf.br ^{self.p}h{k - 1}({step}, {accs[k]} : {ity}, i8)"]
+        lines += [f"^{self.p}x0:", f"  vesk.yield {accs[0]} : i8"]
+        self.emit(f"{res} = vesk.combinational -> i8 {{\n"
+                  + "\n".join("  " + l for l in lines) + "\n}")
+        self.outs.append((res, "i8"))
+
+    def deep_nesting(self):
+        """Ifs nested tens of levels deep whose joins pass a value up, in cf
+        form or as scf.if, with a call at the bottom now and then."""
+        r = self.r
+        a, c = self.port("i8"), self.port("i1")
+        depth = r.randrange(10, 120)
+        res = self.val()
+        if r.random() < 0.5:
+            lines = [f"cf.cond_br {c}, ^{self.p}t1, ^{self.p}j1({a} : i8)"]
+            vals = {0: a}
+            for k in range(1, depth + 1):
+                kv, xv = self.val(), self.val()
+                vals[k] = xv
+                lines += [f"^{self.p}t{k}:", f"  {kv} = hw.constant {k % 128} : i8",
+                          f"  {xv} = comb.add {vals[k - 1]}, {kv} : i8",
+                          f"  cf.cond_br {c}, ^{self.p}t{k + 1}, ^{self.p}j{k + 1}({xv} : i8)"
+                          if k < depth else f"  cf.br ^{self.p}j{k}({xv} : i8)"]
+            for k in range(depth, 0, -1):
+                v, y = self.val(), self.val()
+                lines += [f"^{self.p}j{k}({v}: i8):", f"  {y} = comb.xor {v}, {a} : i8",
+                          f"  cf.br ^{self.p}j{k - 1}({y} : i8)" if k > 1 else f"  vesk.yield {y} : i8"]
+        else:
+            names = [self.val() for _ in range(depth)]
+            lines = [f"{'  ' * i}{names[i]} = scf.if {c} -> i8 {{" for i in range(depth)]
+            x = self.val()
+            lines += [f"{'  ' * depth}{x} = comb.add {a}, {a} : i8", f"{'  ' * depth}scf.yield {x} : i8"]
+            for i in range(depth - 1, -1, -1):
+                w = self.val()
+                ind = "  " * i
+                lines += [f"{ind}}} else {{", f"{ind}  scf.yield {a} : i8", f"{ind}}}",
+                          f"{ind}{w} = comb.xor {names[i]}, {a} : i8",
+                          f"{ind}scf.yield {w} : i8" if i else f"{ind}vesk.yield {w} : i8"]
+        self.emit(f"{res} = vesk.combinational -> i8 {{\n"
+                  + "\n".join("  " + l for l in lines) + "\n}")
+        self.outs.append((res, "i8"))
+
+    def many_drivers(self):
+        """Many processes that drive one signal, or one part of it each,
+        when a condition holds."""
+        r = self.r
+        a, c = self.port("i8"), self.port("i1")
+        t = self.eps()
+        sig = self.val()
+        self.emit(f"{sig} = vesk.sig {self.const(0, 'i8')} : i8")
+        parts = r.random() < 0.5
+        for k in range(r.randrange(8, 48)):
+            v, kv = self.val(), self.val()
+            lines = [f"cf.br ^{self.p}w{k}", f"^{self.p}w{k}:",
+                     f"  vesk.wait ({c}, {a} : i1, i8), ^{self.p}c{k}",
+                     f"^{self.p}c{k}:", f"  cf.cond_br {c}, ^{self.p}d{k}, ^{self.p}w{k}",
+                     f"^{self.p}d{k}:", f"  {kv} = hw.constant {k % 256} : i8",
+                     f"  {v} = comb.xor {a}, {kv} : i8"]
+            if parts:
+                idx, part, bit = self.val(), self.val(), self.val()
+                lines += [f"  {idx} = hw.constant {k % 8} : i3",
+                          f"  {part} = vesk.sig.extract {sig} from {idx} : (!vesk.ref<i8>, i3) -> !vesk.ref<i1>",
+                          f"  {bit} = comb.extract {v} from 0 : (i8) -> i1",
+                          f"  vesk.drv {part}, {bit} after {t} : i1"]
+            else:
+                lines += [f"  vesk.drv {sig}, {v} after {t} : i8"]
+            lines += [f"  cf.br ^{self.p}w{k}"]
+            self.emit("vesk.process {\n" + "\n".join("  " + l for l in lines) + "\n}")
+        out = self.val()
+        self.emit(f"{out} = vesk.prb {sig} : i8")
+        self.outs.append((out, "i8"))
+
+    def bit_drives(self):
+        """One-bit drives of every bit of a wide signal, in shuffled order,
+        now and then one at a dynamic index or after a delta."""
+        r = self.r
+        width = r.randrange(9, 97)
+        a = self.port("i8")
+        t = self.eps()
+        delta = self.val()
+        self.emit(f"{delta} = vesk.constant_time #vesk.time<0ns, 1d, 0e>")
+        ity = f"i{(width - 1).bit_length()}"
+        sig = self.val()
+        self.emit(f"{sig} = vesk.sig {self.const(0, f'i{width}')} : i{width}")
+        bits = list(range(width))
+        r.shuffle(bits)
+        dynamic = r.random() < 0.2
+        for n, k in enumerate(bits):
+            if dynamic and n == 0:
+                # A dynamic bit may land on any other: the signal stays.
+                idx = self.port(ity)
+            else:
+                idx = self.const(k, ity)
+            part, bit = self.val(), self.val()
+            self.emit(f"{part} = vesk.sig.extract {sig} from {idx} : "
+                      f"(!vesk.ref<i{width}>, {ity}) -> !vesk.ref<i1>")
+            self.emit(f"{bit} = comb.extract {a} from {k % 8} : (i8) -> i1")
+            after = delta if r.random() < 0.1 else t
+            self.emit(f"vesk.drv {part}, {bit} after {after} : i1")
+        out = self.val()
+        self.emit(f"{out} = vesk.prb {sig} : i{width}")
+        self.outs.append((out, f"i{width}"))
+
+
 class Generator:
-    def __init__(self, seed, past_end=0.0, front_end=False):
+    def __init__(self, seed, past_end=0.0, front_end=False, shapes=0.0):
         self.rng = random.Random(seed)
+        # Drawn apart from the module, so that a module with shapes added is
+        # the module without them plus the shapes.
+        self.shapes_rng = random.Random(f"shapes-{seed}")
+        self.shapes = shapes
         self.past_end = past_end
         # Only what a front end writes, with outputs that show the state:
         # for the differential campaign (diff.py).
@@ -697,6 +947,15 @@ class Generator:
         for _ in range(r.randrange(0, 2)):
             top.probe()
         body = "\n".join("  " + line for op in top.cur.ops for line in op.split("\n"))
+        if self.shapes and self.shapes_rng.random() < self.shapes:
+            extra = Shapes(self.shapes_rng, f"z{name}_", self.front_end)
+            for kind in self.shapes_rng.sample(
+                    ["huge_indices", "nested_loops", "deep_nesting", "many_drivers", "bit_drives"],
+                    self.shapes_rng.randrange(1, 3)):
+                getattr(extra, kind)()
+            body += "\n" + "\n".join("  " + line for op in extra.lines for line in op.split("\n"))
+            ports = ports + extra.ports
+            outs = outs + extra.outs
         pl = ", ".join(f"{n}: {t}" for n, t in ports)
         if outs:
             head = f"hw.module @{name}({pl}) -> ({', '.join(t for _, t in outs)}) {{"
@@ -1095,15 +1354,17 @@ class Generator:
         return "\n".join(fns + mods) + "\n"
 
 
-def generate(seed, count, start=0, recursive_every=10, past_end=0.0, front_end=False):
+def generate(seed, count, start=0, recursive_every=10, past_end=0.0, front_end=False,
+             shapes=SHAPES_SHARE):
     """Returns a list of (bucket, text) of modules start..start+count-1 of
-    the campaign `seed`; module i depends only on (seed, i, past_end).
-    `past_end` is the share of constant indices placed past the end of
-    what they index; `front_end` keeps to what front ends write and makes
-    every signal an output."""
+    the campaign `seed`; module i depends only on (seed, i, past_end,
+    shapes). `past_end` is the share of constant indices placed past the
+    end of what they index; `front_end` keeps to what front ends write and
+    makes every signal an output; `shapes` is the share of modules that get
+    one or two of the `Shapes` appended."""
     out = []
     for i in range(start, start + count):
-        g = Generator(seed * 1000003 + i, past_end, front_end)
+        g = Generator(seed * 1000003 + i, past_end, front_end, shapes)
         rec = recursive_every and g.rng.randrange(recursive_every) == 0
         out.append(("recursive" if rec else "valid", g.chunk(i, recursive=rec)))
     return out
@@ -1116,9 +1377,12 @@ def main():
     ap.add_argument("--count", type=int, default=10)
     ap.add_argument("--past-end", type=float, default=0.1,
                     help="share of constant indices past the end (0 for none)")
+    ap.add_argument("--shapes", type=float, default=SHAPES_SHARE,
+                    help="share of modules with adversarial shapes appended (0 for none)")
     ap.add_argument("--out", default="-")
     args = ap.parse_args()
-    text = "\n// -----\n\n".join(t for _, t in generate(args.seed, args.count, past_end=args.past_end))
+    text = "\n// -----\n\n".join(t for _, t in generate(args.seed, args.count, past_end=args.past_end,
+                                                          shapes=args.shapes))
     if args.out == "-":
         print(text)
     else:

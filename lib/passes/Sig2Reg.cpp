@@ -17,6 +17,9 @@
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallVector.h"
+#include "llvm/Support/CheckedArithmetic.h"
+#include "llvm/Support/MathExtras.h"
+#include <limits>
 
 namespace korvel {
 namespace vesk {
@@ -80,6 +83,12 @@ private:
 
   Value buildDynamicIndex(OpBuilder &builder, Location loc, uint64_t fixed,
                           ArrayRef<Value> indices, uint64_t width);
+  Value buildDrivenBits(OpBuilder &builder, Location loc,
+                        const Interval &drive);
+  Value overlayStaticDrives(OpBuilder &builder, Location loc, Value value,
+                            ArrayRef<Interval> drives);
+  Value overlayDynamicDrive(OpBuilder &builder, Location loc, Value value,
+                            const Interval &drive);
 
   SignalOp signal;
   SmallVector<Interval, 1> driveIntervals;
@@ -94,9 +103,45 @@ private:
 /// exist, and no extract of the promoted value could read them.
 static bool fitsInSignal(const Offset &offset, int64_t width,
                          int64_t signalWidth) {
-  return !offset.isStatic() ||
-         offset.lowest + static_cast<uint64_t>(width) <=
-             static_cast<uint64_t>(signalWidth);
+  if (!offset.isStatic())
+    return true;
+  std::optional<uint64_t> end =
+      llvm::checkedAddUnsigned(offset.lowest, static_cast<uint64_t>(width));
+  return end && *end <= static_cast<uint64_t>(signalWidth);
+}
+
+/// Whether the start bit `fixed` plus the largest values `indices` can hold
+/// stays below 2^`width`. The promoted value is indexed by their sum in
+/// `width` bits, which must not wrap a far start bit back into the signal:
+/// bits past the end read as zero and take no writes.
+static bool indexSumFits(uint64_t fixed, ArrayRef<Value> indices,
+                         uint64_t width) {
+  if (width < 64 && fixed >> width)
+    return false;
+  APInt sum(width, fixed);
+  for (Value index : indices) {
+    uint64_t indexWidth = hw::getBitWidth(index.getType());
+    if (indexWidth > width)
+      return false;
+    bool overflow = false;
+    sum = sum.uadd_ov(APInt::getAllOnes(indexWidth).zext(width), overflow);
+    if (overflow)
+      return false;
+  }
+  return true;
+}
+
+/// The constant low bit of `extract`, or nullopt when it is not an
+/// `hw.constant`. A constant that needs more than 64 bits is past the end of
+/// every signal and gets UINT64_MAX, which no sum of offsets takes back into
+/// the signal.
+static std::optional<uint64_t> getConstantLowBit(SigExtractOp extract) {
+  auto constant = extract.getLowBit().getDefiningOp<hw::ConstantOp>();
+  if (!constant)
+    return std::nullopt;
+  if (constant.getValue().getActiveBits() > 64)
+    return std::numeric_limits<uint64_t>::max();
+  return getIndexValue(constant.getValue());
 }
 
 bool SigPromoter::computeIntervals() {
@@ -139,23 +184,35 @@ bool SigPromoter::computeIntervals() {
 
     if (auto extract = dyn_cast<SigExtractOp>(op)) {
       Offset nested;
-      std::optional<uint64_t> lowBit = getConstantIndex(extract.getLowBit());
+      std::optional<uint64_t> lowBit = getConstantLowBit(extract);
       if (lowBit && offset.isStatic()) {
-        nested.lowest = nested.highest = offset.lowest + *lowBit;
+        // A start bit beyond 64 bits is past the end of the signal.
+        std::optional<uint64_t> start =
+            llvm::checkedAddUnsigned(offset.lowest, *lowBit);
+        if (!start)
+          return refuse("a projection starts past its end");
+        nested.lowest = nested.highest = *start;
       } else {
         int64_t inputWidth = hw::getBitWidth(
             cast<RefType>(extract.getInput().getType()).getNestedType());
         if (inputWidth <= 0)
           return refuse("a projection has no bit width");
-        // The index is zero-extended to the signal's width when the value is
-        // built; a wider one would have to be truncated, which could wrap an
-        // out-of-range index back into the signal.
+        // Each index is zero-extended to the signal's width when the value
+        // is built; a wider one would have to be truncated.
         if (hw::getBitWidth(extract.getLowBit().getType()) > signalWidth)
           return refuse("a projection's index is wider than the signal");
+        std::optional<uint64_t> highest = llvm::checkedAddUnsigned(
+            offset.highest, static_cast<uint64_t>(inputWidth - 1));
+        if (!highest)
+          return refuse("a projection starts past its end");
         nested.lowest = offset.lowest;
-        nested.highest = offset.highest + inputWidth - 1;
+        nested.highest = *highest;
         nested.indices = offset.indices;
         nested.indices.push_back(extract.getLowBit());
+        // The indices are summed in the signal's width; a sum that may not
+        // fit could wrap a read or write past the end back into the signal.
+        if (!indexSumFits(nested.lowest, nested.indices, signalWidth))
+          return refuse("a projection's index may reach past its end");
       }
       for (Operation *user : extract->getUsers())
         worklist.push_back({user, nested});
@@ -177,7 +234,9 @@ bool SigPromoter::hasOverlappingDrives() {
   // overlaps its direct successor, so neighbours suffice.
   for (auto [a, b] :
        llvm::zip(driveIntervals, llvm::drop_begin(driveIntervals)))
-    if (a.offset.highest + a.width - 1 >= b.offset.lowest) {
+    if (llvm::SaturatingAdd(a.offset.highest,
+                            static_cast<uint64_t>(a.width - 1)) >=
+        b.offset.lowest) {
       refuse("two of its drives may write the same bits");
       return true;
     }
@@ -200,6 +259,83 @@ Value SigPromoter::buildDynamicIndex(OpBuilder &builder, Location loc,
   return index;
 }
 
+/// The driven value as an integer of the drive's width, delayed unless the
+/// drive is immediate.
+Value SigPromoter::buildDrivenBits(OpBuilder &builder, Location loc,
+                                   const Interval &drive) {
+  Value bits = builder.createOrFold<hw::BitcastOp>(
+      loc, builder.getIntegerType(drive.width), drive.value);
+  // One epsilon step is what front ends use for continuous assignments;
+  // such a drive needs no delay op.
+  if (!isEpsilonDelay(drive.delay))
+    bits = builder.createOrFold<DelayOp>(loc, bits, drive.delay);
+  return bits;
+}
+
+/// `value` with the bits of `drives`, static, sorted by start bit and
+/// disjoint, laid over it: one concatenation of the driven parts and the
+/// untouched ranges between them, most significant first. Its size grows
+/// with the number of drives, where masks would take the signal's width
+/// for each.
+Value SigPromoter::overlayStaticDrives(OpBuilder &builder, Location loc,
+                                       Value value, ArrayRef<Interval> drives) {
+  uint64_t width = hw::getBitWidth(value.getType());
+  SmallVector<Value> parts;
+  uint64_t next = 0;
+  auto keep = [&](uint64_t from, uint64_t to) {
+    if (to > from)
+      parts.push_back(builder.createOrFold<comb::ExtractOp>(
+          loc, builder.getIntegerType(to - from), value, from));
+  };
+  for (const Interval &drive : drives) {
+    keep(next, drive.offset.lowest);
+    parts.push_back(buildDrivenBits(builder, loc, drive));
+    next = drive.offset.lowest + drive.width;
+  }
+  keep(next, width);
+  std::reverse(parts.begin(), parts.end());
+  if (parts.size() == 1)
+    return parts.front();
+  return builder.createOrFold<comb::ConcatOp>(loc, parts);
+}
+
+/// `value` with the bits of one drive at a dynamic start bit laid over it:
+/// the drive's range is cleared by a shifted mask and its shifted bits are
+/// or'ed in.
+Value SigPromoter::overlayDynamicDrive(OpBuilder &builder, Location loc,
+                                       Value value, const Interval &drive) {
+  uint64_t width = hw::getBitWidth(value.getType());
+  uint64_t driveWidth = drive.width;
+  auto zeroExtend = [&](Value bits) -> Value {
+    if (width == driveWidth)
+      return bits;
+    Value zeros = builder.createOrFold<hw::ConstantOp>(
+        loc, APInt::getZero(width - driveWidth));
+    return builder.createOrFold<comb::ConcatOp>(loc, ValueRange{zeros, bits});
+  };
+
+  Value mask = zeroExtend(
+      builder.createOrFold<hw::ConstantOp>(loc, APInt::getAllOnes(driveWidth)));
+  Value index = buildDynamicIndex(builder, loc, drive.offset.lowest,
+                                  drive.offset.indices, width);
+  mask =
+      builder.createOrFold<comb::ShlOp>(loc, mask, index, /*twoState=*/false);
+  Value ones =
+      builder.createOrFold<hw::ConstantOp>(loc, APInt::getAllOnes(width));
+  Value inverted =
+      builder.createOrFold<comb::XorOp>(loc, mask, ones, /*twoState=*/false);
+  value = builder.createOrFold<comb::AndOp>(loc, value, inverted,
+                                            /*twoState=*/false);
+
+  // The delay of the drive's own bits is the delay of their shifted copy: a
+  // delayed value starts at zero, and so do the bits the shift brings in.
+  Value bits = zeroExtend(buildDrivenBits(builder, loc, drive));
+  bits = builder.createOrFold<comb::ShlOp>(loc, bits, index,
+                                           /*twoState=*/false);
+  return builder.createOrFold<comb::OrOp>(loc, bits, value,
+                                          /*twoState=*/false);
+}
+
 void SigPromoter::replaceSignal() {
   OpBuilder builder(signal);
   Location loc = signal.getLoc();
@@ -211,39 +347,19 @@ void SigPromoter::replaceSignal() {
   Value value =
       builder.createOrFold<hw::BitcastOp>(loc, valueType, signal.getInit());
 
-  for (Interval &drive : driveIntervals) {
-    uint64_t driveWidth = drive.width;
-    auto zeroExtend = [&](Value bits) -> Value {
-      if (width == driveWidth)
-        return bits;
-      Value zeros = builder.createOrFold<hw::ConstantOp>(
-          loc, APInt::getZero(width - driveWidth));
-      return builder.createOrFold<comb::ConcatOp>(loc, ValueRange{zeros, bits});
-    };
-
-    Value mask = zeroExtend(builder.createOrFold<hw::ConstantOp>(
-        loc, APInt::getAllOnes(driveWidth)));
-    Value index = buildDynamicIndex(builder, loc, drive.offset.lowest,
-                                    drive.offset.indices, width);
-    mask = builder.createOrFold<comb::ShlOp>(loc, mask, index,
-                                             /*twoState=*/false);
-    Value ones =
-        builder.createOrFold<hw::ConstantOp>(loc, APInt::getAllOnes(width));
-    Value inverted =
-        builder.createOrFold<comb::XorOp>(loc, mask, ones, /*twoState=*/false);
-    value = builder.createOrFold<comb::AndOp>(loc, value, inverted,
-                                              /*twoState=*/false);
-
-    Value bits = builder.createOrFold<hw::BitcastOp>(
-        loc, builder.getIntegerType(driveWidth), drive.value);
-    bits = builder.createOrFold<comb::ShlOp>(loc, zeroExtend(bits), index,
-                                             /*twoState=*/false);
-    // One epsilon step is what front ends use for continuous assignments;
-    // such a drive needs no delay op.
-    if (!isEpsilonDelay(drive.delay))
-      bits = builder.createOrFold<DelayOp>(loc, bits, drive.delay);
-    value =
-        builder.createOrFold<comb::OrOp>(loc, bits, value, /*twoState=*/false);
+  // The drives are disjoint and in offset order. Each is laid over the value
+  // after those before it, so a dynamic drive that reaches further than its
+  // range at run time still loses to the drives after it.
+  for (ArrayRef<Interval> rest = driveIntervals; !rest.empty();) {
+    if (!rest.front().offset.isStatic()) {
+      value = overlayDynamicDrive(builder, loc, value, rest.front());
+      rest = rest.drop_front();
+      continue;
+    }
+    ArrayRef<Interval> run = rest.take_while(
+        [](const Interval &drive) { return drive.offset.isStatic(); });
+    value = overlayStaticDrives(builder, loc, value, run);
+    rest = rest.drop_front(run.size());
   }
 
   // A signal whose value folds to one of its own probes (it is initialised

@@ -25,8 +25,10 @@
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/PointerIntPair.h"
 #include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/Support/Allocator.h"
+#include <memory>
 #include <optional>
 
 namespace korvel {
@@ -79,6 +81,59 @@ void appendSuccessorOperands(Operation *terminator, Block *dest,
 /// as they are.
 void routeValuesAcrossWaits(Region &body,
                             const llvm::SmallDenseSet<Value, 4> &promotable);
+
+//===----------------------------------------------------------------------===//
+// Signal uses
+//===----------------------------------------------------------------------===//
+
+/// What the choice of slots asks about a signal beyond the body at hand,
+/// gathered from the signal's uses once per run of the pass and shared by
+/// the bodies, which are promoted one after another. Asking each body's
+/// question of every use of the signal would cost the number of bodies
+/// times the number of uses when many processes drive one signal.
+///
+/// A body's promotion changes only that body, apart from projections it
+/// rebuilds in front of it for its own drives, so what is recorded for the
+/// bodies not yet promoted stays true; the count of writers, which every
+/// body's promotion may change, is kept up to date from the body's own
+/// count before and after.
+class SignalUses {
+public:
+  struct Facts {
+    /// The signal's own uses in each body, nested regions included, in the
+    /// order of its use list.
+    DenseMap<Region *, SmallVector<OpOperand *, 2>> usesByBody;
+    /// The bodies that use a projection of the signal made outside every
+    /// body.
+    llvm::SmallPtrSet<Region *, 2> bodiesViaOuterProjection;
+    /// The uses, directly or through projections, that may write the
+    /// signal: anything but a probe or a projection, wherever it stands.
+    size_t writers = 0;
+  };
+
+  /// The signal's writers in one body, by signal.
+  using WriterCounts = llvm::SmallDenseMap<Value, unsigned, 4>;
+
+  explicit SignalUses(ArrayRef<Region *> bodies)
+      : bodies(bodies.begin(), bodies.end()) {}
+
+  /// The facts of `signal`, a `SignalOp` result, gathered on first request.
+  const Facts &getFacts(Value signal);
+
+  /// Counts the writers in `body` of every signal it reaches.
+  WriterCounts countWriters(Region &body) const;
+
+  /// Takes a body's promotion into the counts: `before` and `after` are its
+  /// counts from before the choice of slots and after the rewriting.
+  void updateWriters(const WriterCounts &before, const WriterCounts &after);
+
+private:
+  /// The body that holds `op`, or null at module level.
+  Region *getBody(Operation *op) const;
+
+  llvm::SmallPtrSet<Region *, 8> bodies;
+  DenseMap<Value, std::unique_ptr<Facts>> facts;
+};
 
 //===----------------------------------------------------------------------===//
 // Lattice
@@ -416,8 +471,9 @@ private:
 
 /// Promotes the slots of one process-like body.
 struct Promoter {
-  Promoter(Region &region, Lattice &lattice)
-      : region(&region), lattice(&lattice) {}
+  Promoter(Region &region, Lattice &lattice, SignalUses &signalUses)
+      : region(&region), lattice(&lattice), signalUses(&signalUses),
+        bodyWriters(signalUses.countWriters(region)) {}
 
   void findPromotableSlots();
   void promoteSlot();
@@ -440,6 +496,9 @@ struct Promoter {
   /// the body drives: the body writes back that part only, so that the
   /// other writers keep theirs.
   DenseMap<Value, Value> writtenParts;
+  SignalUses *signalUses;
+  /// The writers of each signal in this body before it is promoted.
+  SignalUses::WriterCounts bodyWriters;
 
 private:
   bool isPromotableCandidate(Value candidate);

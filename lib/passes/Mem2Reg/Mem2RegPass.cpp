@@ -37,6 +37,47 @@ using namespace korvel::vesk::mem2reg;
 // Pass
 //===----------------------------------------------------------------------===//
 
+/// Chooses the slots of the promoter's body and promotes them.
+static void promoteBody(Promoter &promoter) {
+  Region &body = *promoter.region;
+  promoter.findPromotableSlots();
+  if (!body.hasOneBlock())
+    routeValuesAcrossWaits(body, promoter.promotable);
+  if (promoter.slots.empty())
+    return;
+
+  for (Block &block : body) {
+    Operation *terminator = getTerminatorOrNull(&block);
+    for (Operation &op : block) {
+      if (&op == terminator)
+        continue;
+      Value key;
+      if (auto probe = dyn_cast<ProbeOp>(op)) {
+        if (promoter.promotable.contains(probe.getSignal()))
+          key = probe.getSignal();
+      } else if (auto drive = dyn_cast<DriveOp>(op)) {
+        if (promoter.promotable.contains(drive.getSignal()))
+          key = drive.getSignal();
+      } else if (auto signal = dyn_cast<SignalOp>(op)) {
+        key = signal.getResult();
+      }
+      if (!key)
+        continue;
+      auto it = promoter.projections.find(key);
+      if (it != promoter.projections.end())
+        key = it->second;
+      promoter.slotOps[key].push_back(&op);
+    }
+  }
+
+  for (Value slot : promoter.slots) {
+    promoter.slot = slot;
+    promoter.promoteSlot();
+  }
+  promoter.slot = Value();
+  promoter.pruner.eraseNow();
+}
+
 namespace {
 struct Mem2RegPass : public vesk::impl::Mem2RegPassBase<Mem2RegPass> {
   void runOnOperation() override;
@@ -55,43 +96,13 @@ void Mem2RegPass::runOnOperation() {
   });
 
   Lattice lattice;
+  // The bodies are promoted one after another; what they ask about the
+  // signals they share is gathered once for all of them.
+  SignalUses signalUses(bodies);
   for (Region *body : bodies) {
-    Promoter promoter(*body, lattice);
-    promoter.findPromotableSlots();
-    if (!body->hasOneBlock())
-      routeValuesAcrossWaits(*body, promoter.promotable);
-    if (promoter.slots.empty())
-      continue;
-
-    for (Block &block : *body) {
-      Operation *terminator = getTerminatorOrNull(&block);
-      for (Operation &op : block) {
-        if (&op == terminator)
-          continue;
-        Value key;
-        if (auto probe = dyn_cast<ProbeOp>(op)) {
-          if (promoter.promotable.contains(probe.getSignal()))
-            key = probe.getSignal();
-        } else if (auto drive = dyn_cast<DriveOp>(op)) {
-          if (promoter.promotable.contains(drive.getSignal()))
-            key = drive.getSignal();
-        } else if (auto signal = dyn_cast<SignalOp>(op)) {
-          key = signal.getResult();
-        }
-        if (!key)
-          continue;
-        auto it = promoter.projections.find(key);
-        if (it != promoter.projections.end())
-          key = it->second;
-        promoter.slotOps[key].push_back(&op);
-      }
-    }
-
-    for (Value slot : promoter.slots) {
-      promoter.slot = slot;
-      promoter.promoteSlot();
-    }
-    promoter.slot = Value();
-    promoter.pruner.eraseNow();
+    Promoter promoter(*body, lattice, signalUses);
+    promoteBody(promoter);
+    signalUses.updateWriters(promoter.bodyWriters,
+                             signalUses.countWriters(*body));
   }
 }

@@ -32,26 +32,122 @@ static bool isProjection(Operation *op) {
   return isa<SigStructExtractOp, SigArrayGetOp, SigExtractOp>(op);
 }
 
-/// Whether anything outside `body` may write `signal` or a part of it: a
-/// drive elsewhere, or a use the promotion cannot see into.
-static bool isDrivenOutside(Value signal, Region &body) {
+/// Projections of every kind, array slices included: what any of them
+/// reaches is a part of the same signal.
+static bool isAnyProjection(Operation *op) {
+  return isa<SigExtractOp, SigArrayGetOp, SigStructExtractOp, SigArraySliceOp>(
+      op);
+}
+
+/// Whether `user` of a reference may write the signal it belongs to.
+static bool mayWrite(Operation *user) {
+  return !isAnyProjection(user) && !isa<ProbeOp>(user);
+}
+
+Region *SignalUses::getBody(Operation *op) const {
+  for (Region *region = op->getParentRegion(); region;
+       region = region->getParentRegion())
+    if (bodies.contains(region))
+      return region;
+  return nullptr;
+}
+
+const SignalUses::Facts &SignalUses::getFacts(Value signal) {
+  std::unique_ptr<Facts> &entry = facts[signal];
+  if (entry)
+    return *entry;
+  entry = std::make_unique<Facts>();
+  Facts &result = *entry;
+
+  SmallVector<Value> outerProjections;
+  for (OpOperand &use : signal.getUses()) {
+    Operation *user = use.getOwner();
+    if (Region *body = getBody(user))
+      result.usesByBody[body].push_back(&use);
+    else if (isProjection(user))
+      outerProjections.push_back(user->getResult(0));
+  }
+
+  // Projections made outside every body reach into a body only through
+  // their uses; those made in a body are used in that body alone.
+  SmallPtrSet<Operation *, 8> seen;
+  while (!outerProjections.empty()) {
+    Value ref = outerProjections.pop_back_val();
+    for (Operation *user : ref.getUsers()) {
+      if (Region *body = getBody(user))
+        result.bodiesViaOuterProjection.insert(body);
+      else if (isProjection(user) && seen.insert(user).second)
+        outerProjections.push_back(user->getResult(0));
+    }
+  }
+
   SmallVector<Value> worklist{signal};
   // A graph region may hold a projection of itself.
-  SmallPtrSet<Operation *, 8> seen;
+  seen.clear();
   while (!worklist.empty()) {
     Value ref = worklist.pop_back_val();
     for (Operation *user : ref.getUsers()) {
-      if (isa<SigExtractOp, SigArrayGetOp, SigStructExtractOp, SigArraySliceOp>(
-              user)) {
+      if (isAnyProjection(user)) {
         if (seen.insert(user).second)
           worklist.push_back(user->getResult(0));
-        continue;
+      } else if (mayWrite(user)) {
+        ++result.writers;
       }
-      if (!body.isAncestor(user->getParentRegion()) && !isa<ProbeOp>(user))
-        return true;
     }
   }
-  return false;
+  return result;
+}
+
+/// The signal that `ref` is a part of, through projections of any kind, or
+/// null. `roots` remembers the chains already followed.
+static Value getRootSignal(Value ref, DenseMap<Value, Value> &roots) {
+  SmallVector<Value, 4> chain;
+  Value root;
+  for (Value value = ref;;) {
+    auto it = roots.find(value);
+    if (it != roots.end()) {
+      root = it->second;
+      break;
+    }
+    // Null until known, which also ends a chain that leads back to itself.
+    roots[value] = Value();
+    chain.push_back(value);
+    Operation *op = value.getDefiningOp();
+    if (op && isa<SignalOp>(op)) {
+      root = value;
+      break;
+    }
+    if (!op || !isAnyProjection(op))
+      break;
+    value = op->getOperand(0);
+  }
+  for (Value value : chain)
+    roots[value] = root;
+  return root;
+}
+
+SignalUses::WriterCounts SignalUses::countWriters(Region &body) const {
+  WriterCounts counts;
+  DenseMap<Value, Value> roots;
+  body.walk([&](Operation *op) {
+    if (!mayWrite(op))
+      return;
+    for (Value operand : op->getOperands())
+      if (isa<RefType>(operand.getType()))
+        if (Value root = getRootSignal(operand, roots))
+          ++counts[root];
+  });
+  return counts;
+}
+
+void SignalUses::updateWriters(const WriterCounts &before,
+                               const WriterCounts &after) {
+  for (auto [signal, count] : before)
+    if (auto it = facts.find(signal); it != facts.end())
+      it->second->writers -= count;
+  for (auto [signal, count] : after)
+    if (auto it = facts.find(signal); it != facts.end())
+      it->second->writers += count;
 }
 
 /// Whether `lhs` and `rhs`, references reached from `slot` through
@@ -99,6 +195,13 @@ static bool canRebuildOutside(Value part, Value slot, Region &body) {
 /// Whether every use of `candidate` is one the promotion can see and
 /// rewrite. Records the projections reached from it.
 bool Promoter::isPromotableCandidate(Value candidate) {
+  const SignalUses::Facts &facts = signalUses->getFacts(candidate);
+  // Uses elsewhere (another process, the module) do not matter, unless they
+  // are projections that this body reaches through: accesses to those would
+  // escape the rewriting, and the drives it defers would move around them.
+  if (facts.bodiesViaOuterProjection.contains(region))
+    return false;
+
   SmallPtrSet<Operation *, 8> visited;
   SmallVector<Operation *, 8> worklist;
   SmallVector<Value, 4> driveTargets;
@@ -108,30 +211,19 @@ bool Promoter::isPromotableCandidate(Value candidate) {
       worklist.push_back(op);
   };
 
-  for (OpOperand &use : candidate.getUses()) {
-    visit(use.getOwner());
+  auto uses = facts.usesByBody.find(region);
+  ArrayRef<OpOperand *> bodyUses;
+  if (uses != facts.usesByBody.end())
+    bodyUses = uses->second;
+  for (OpOperand *use : bodyUses) {
+    visit(use->getOwner());
     while (!worklist.empty()) {
       Operation *user = worklist.pop_back_val();
-      Region *userRegion = user->getParentRegion();
-      if (userRegion != region) {
-        // Accesses in nested regions are out of reach of the rewriting.
-        if (region->isAncestor(userRegion))
-          return false;
-        // Uses elsewhere (another process, the module) do not matter, unless
-        // they are projections that this body reaches through: accesses to
-        // those would escape the rewriting, and the drives it defers would
-        // move around them.
-        if (isProjection(user)) {
-          for (Value result : user->getResults()) {
-            for (Operation *projUser : result.getUsers()) {
-              if (region->isAncestor(projUser->getParentRegion()))
-                return false;
-              visit(projUser);
-            }
-          }
-        }
-        continue;
-      }
+      // Accesses in nested regions are out of reach of the rewriting. What
+      // is reached here is in the body: a projection made in it is used
+      // there alone.
+      if (user->getParentRegion() != region)
+        return false;
 
       if (isProjection(user)) {
         for (Value result : user->getResults()) {
@@ -177,7 +269,7 @@ bool Promoter::isPromotableCandidate(Value candidate) {
   // several parts, or the whole signal as well, keeps its accesses.
   if (llvm::all_of(driveTargets,
                    [&](Value target) { return target == candidate; }) ||
-      !isDrivenOutside(candidate, *region))
+      facts.writers == bodyWriters.lookup(candidate))
     return true;
   Value part = driveTargets.front();
   if (!llvm::all_of(driveTargets, [&](Value target) {

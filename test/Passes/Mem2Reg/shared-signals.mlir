@@ -153,3 +153,39 @@ hw.module @refused(%x: i4, %z: i8, %k: i3) {
     vesk.wait (%x : i4), ^body
   }
 }
+
+// -----
+
+// Whether another body still writes a signal is asked as each body comes:
+// the first process never suspends, so its drive is never seen and goes
+// with its promotion. The second then has no other writer left and writes
+// back the whole signal, not only the part it drives.
+// CHECK-LABEL: hw.module @writer_gone
+// CHECK:         %[[V:.+]] = vesk.sig %{{.+}} : i8
+// CHECK-NEXT:    vesk.process {
+// CHECK-NOT:       vesk.drv
+// CHECK:         vesk.process -> i8 {
+// CHECK-NOT:       vesk.sig.extract
+// CHECK:           vesk.drv %[[V]], %[[NEW:.+]] after %{{.+}} : i8
+// CHECK-NEXT:      vesk.wait yield (%[[NEW]] : i8)
+hw.module @writer_gone(%x: i8, %y: i4) -> (i8) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %v = vesk.sig %c0 : i8
+  vesk.process {
+    cf.br ^spin
+  ^spin:
+    vesk.drv %v, %x after %eps : i8
+    cf.br ^spin
+  }
+  %r = vesk.process -> i8 {
+    cf.br ^body
+  ^body:
+    %i0 = hw.constant 0 : i3
+    %lo = vesk.sig.extract %v from %i0 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+    vesk.drv %lo, %y after %eps : i4
+    %w = vesk.prb %v : i8
+    vesk.wait yield (%w : i8), (%y : i4), ^body
+  }
+  hw.output %r : i8
+}

@@ -49,17 +49,13 @@ hw.module @wiring(%clk_in: i1, %a_in: i8, %b_in: i8) -> (i8, i8) {
 
 // -----
 
-// Bits 0-3 and 4-7 driven separately: each drive clears its bits of the
-// value so far with the inverted shifted mask and ors in its shifted bits.
-// The probes stand before the drives and still read the final value.
+// Bits 0-3 and 4-7 driven separately: the driven parts are concatenated in
+// offset order and cover the whole signal, so nothing of the initial value
+// is left. The probes stand before the drives and still read the final
+// value.
 // CHECK-LABEL: hw.module @adjacent
-// CHECK:         %[[K0:.+]] = comb.and %init, %cm16_i8{{(_[0-9]+)?}} : i8
-// CHECK:         %[[D0:.+]] = comb.concat %c0_i4{{(_[0-9]+)?}}, %a : i4, i4
-// CHECK-NEXT:    %[[V0:.+]] = comb.or %[[D0]], %[[K0]] : i8
-// CHECK:         %[[K1:.+]] = comb.and %[[V0]], %c15_i8{{(_[0-9]+)?}} : i8
-// CHECK:         %[[D1:.+]] = comb.concat %c0_i4{{(_[0-9]+)?}}, %b : i4, i4
-// CHECK-NEXT:    %[[S1:.+]] = comb.shl %[[D1]], %c4_i8{{(_[0-9]+)?}} : i8
-// CHECK-NEXT:    %[[V1:.+]] = comb.or %[[S1]], %[[K1]] : i8
+// CHECK-NOT:     comb.and
+// CHECK:         %[[V1:.+]] = comb.concat %b, %a : i4, i4
 // CHECK-NEXT:    %[[HI:.+]] = comb.extract %[[V1]] from 4 : (i8) -> i4
 // CHECK-NOT:     vesk.
 // CHECK:         hw.output %[[V1]], %[[HI]] : i8, i4
@@ -114,14 +110,14 @@ hw.module @delays(%a: i8) -> (i8, i8, i8, i8, i8) {
 
 // -----
 
-// Constant slices of constant slices add up: bit 2 of bits 3-6 is bit 5. A
-// delayed drive still clears its bits at once. An unused projection goes too.
+// Constant slices of constant slices add up: bit 2 of bits 3-6 is bit 5,
+// set between the initial value's bits 0-4 and 6-7. A delayed drive delays
+// its own bits. An unused projection goes too.
 // CHECK-LABEL: hw.module @static_nested
-// CHECK:         %[[K:.+]] = comb.and %init, %cm33_i8{{(_[0-9]+)?}} : i8
-// CHECK:         %[[D:.+]] = comb.concat %c0_i7{{(_[0-9]+)?}}, %a : i7, i1
-// CHECK-NEXT:    %[[S:.+]] = comb.shl %[[D]], %c5_i8{{(_[0-9]+)?}} : i8
-// CHECK-NEXT:    %[[DL:.+]] = vesk.delay %[[S]] by #vesk.time<0ns, 1d, 0e> : i8
-// CHECK-NEXT:    %[[V:.+]] = comb.or %[[DL]], %[[K]] : i8
+// CHECK:         %[[LO:.+]] = comb.extract %init from 0 : (i8) -> i5
+// CHECK-NEXT:    %[[DL:.+]] = vesk.delay %a by #vesk.time<0ns, 1d, 0e> : i1
+// CHECK-NEXT:    %[[HI:.+]] = comb.extract %init from 6 : (i8) -> i2
+// CHECK-NEXT:    %[[V:.+]] = comb.concat %[[HI]], %[[DL]], %[[LO]] : i2, i1, i5
 // CHECK-NEXT:    %[[BIT:.+]] = comb.extract %[[V]] from 5 : (i8) -> i1
 // CHECK-NEXT:    %[[MID:.+]] = comb.extract %[[V]] from 3 : (i8) -> i4
 // CHECK-NOT:     vesk.sig
@@ -148,9 +144,8 @@ hw.module @static_nested(%init: i8, %a: i1) -> (i4, i1) {
 // folded in). Its start may be anything from bit 8 to bit 18, so it does not
 // conflict with a drive of the lower byte.
 // CHECK-LABEL: hw.module @dynamic_nested
-// CHECK:         %[[LO:.+]] = comb.and %init, %cm256_i16{{(_[0-9]+)?}} : i16
-// CHECK:         %[[DLO:.+]] = comb.concat %c0_i8{{(_[0-9]+)?}}, %a : i8, i8
-// CHECK-NEXT:    %[[V0:.+]] = comb.or %[[DLO]], %[[LO]] : i16
+// CHECK:         %[[UP:.+]] = comb.extract %init from 8 : (i16) -> i8
+// CHECK-NEXT:    %[[V0:.+]] = comb.concat %[[UP]], %a : i8, i8
 // CHECK:         %[[I:.+]] = comb.concat %c0_i13{{(_[0-9]+)?}}, %i : i13, i3
 // CHECK-NEXT:    %[[I8:.+]] = comb.add %[[I]], %c8_i16{{(_[0-9]+)?}} : i16
 // CHECK:         %[[IDX:.+]] = comb.add %[[I8]], %c3_i16{{(_[0-9]+)?}} : i16
@@ -197,4 +192,88 @@ hw.module @struct_signal(%init: !hw.struct<a: i1, b: i7>, %v: !hw.struct<a: i1, 
   vesk.drv %s, %v after %eps : !hw.struct<a: i1, b: i7>
   %p = vesk.prb %s : !hw.struct<a: i1, b: i7>
   hw.output %p : !hw.struct<a: i1, b: i7>
+}
+
+// -----
+
+// An index as wide as the signal alone cannot reach 2^8: the slice is
+// promoted to a shift by it.
+// CHECK-LABEL: hw.module @index_as_wide_as_signal
+// CHECK:         %[[I:.+]] = comb.concat %c0_i0{{(_[0-9]+)?}}, %i : i0, i8
+// CHECK-NEXT:    %[[SH:.+]] = comb.shru %a, %[[I]] : i8
+// CHECK-NEXT:    %[[P:.+]] = comb.extract %[[SH]] from 0 : (i8) -> i2
+// CHECK-NOT:     vesk.
+// CHECK:         hw.output %[[P]] : i2
+hw.module @index_as_wide_as_signal(%a: i8, %i: i8) -> (i2) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %c0 : i8
+  vesk.drv %s, %a after %eps : i8
+  %x = vesk.sig.extract %s from %i : (!vesk.ref<i8>, i8) -> !vesk.ref<i2>
+  %p = vesk.prb %x : i2
+  hw.output %p : i2
+}
+
+// -----
+
+// One-bit drives in any order in the block become one concatenation in
+// offset order, whatever the signal's width: no mask per drive.
+// CHECK-LABEL: hw.module @bit_drives
+// CHECK:         %[[V:.+]] = comb.concat %d, %c, %b, %a : i1, i1, i1, i1
+// CHECK-NEXT:    hw.output %[[V]] : i4
+hw.module @bit_drives(%a: i1, %b: i1, %c: i1, %d: i1) -> (i4) {
+  %c0 = hw.constant 0 : i4
+  %c0_i2 = hw.constant 0 : i2
+  %c1_i2 = hw.constant 1 : i2
+  %c2_i2 = hw.constant 2 : i2
+  %c3_i2 = hw.constant 3 : i2
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %c0 : i4
+  %b2 = vesk.sig.extract %s from %c2_i2 : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  %b0 = vesk.sig.extract %s from %c0_i2 : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  %b3 = vesk.sig.extract %s from %c3_i2 : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  %b1 = vesk.sig.extract %s from %c1_i2 : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  vesk.drv %b2, %c after %eps : i1
+  vesk.drv %b0, %a after %eps : i1
+  vesk.drv %b3, %d after %eps : i1
+  vesk.drv %b1, %b after %eps : i1
+  %p = vesk.prb %s : i4
+  hw.output %p : i4
+}
+
+// -----
+
+// A dynamic drive between static ones keeps the offset order: the bits
+// below it are laid over the initial value first, then the dynamic drive
+// by its mask, then the bits above it over that, so they win over whatever
+// the dynamic one reaches.
+// CHECK-LABEL: hw.module @static_dynamic_static
+// CHECK:         %[[REST:.+]] = comb.extract %init from 4 : (i16) -> i12
+// CHECK-NEXT:    %[[V0:.+]] = comb.concat %[[REST]], %a : i12, i4
+// CHECK:         %[[IDX:.+]] = comb.add %{{.+}}, %c4_i16{{(_[0-9]+)?}} : i16
+// CHECK-NEXT:    %[[M:.+]] = comb.shl %c1_i16{{(_[0-9]+)?}}, %[[IDX]] : i16
+// CHECK:         %[[INV:.+]] = comb.xor %[[M]], %cm1_i16{{(_[0-9]+)?}} : i16
+// CHECK-NEXT:    %[[K:.+]] = comb.and %[[V0]], %[[INV]] : i16
+// CHECK:         %[[D:.+]] = comb.concat %c0_i15{{(_[0-9]+)?}}, %b : i15, i1
+// CHECK-NEXT:    %[[S:.+]] = comb.shl %[[D]], %[[IDX]] : i16
+// CHECK-NEXT:    %[[V1:.+]] = comb.or %[[S]], %[[K]] : i16
+// CHECK-NEXT:    %[[LOW:.+]] = comb.extract %[[V1]] from 0 : (i16) -> i12
+// CHECK-NEXT:    %[[V2:.+]] = comb.concat %c, %[[LOW]] : i4, i12
+// CHECK-NOT:     vesk.
+// CHECK:         hw.output %[[V2]] : i16
+hw.module @static_dynamic_static(%init: i16, %i: i2, %a: i4, %b: i1, %c: i4) -> (i16) {
+  %c0_i4 = hw.constant 0 : i4
+  %c4_i4 = hw.constant 4 : i4
+  %c12_i4 = hw.constant 12 : i4
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %init : i16
+  %lo = vesk.sig.extract %s from %c0_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i4>
+  %mid = vesk.sig.extract %s from %c4_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i4>
+  %bit = vesk.sig.extract %mid from %i : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  %hi = vesk.sig.extract %s from %c12_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i4>
+  vesk.drv %hi, %c after %eps : i4
+  vesk.drv %bit, %b after %eps : i1
+  vesk.drv %lo, %a after %eps : i4
+  %p = vesk.prb %s : i16
+  hw.output %p : i16
 }

@@ -137,3 +137,57 @@ hw.module @odd_signals(%a: i4, %i: i9) -> (i4, i8, i8) {
   }
   hw.output %p0, %p1, %p2 : i4, i8, i8
 }
+
+// -----
+
+// Bits past the end, however the start bit is reached, leave the signal as
+// it is. A start bit of 2^64 - 1, which adding the width would wrap to
+// bit 3:
+hw.module @start_bit_wraps(%a: i8) -> (i4) {
+  %max = hw.constant -1 : i64
+  %s = vesk.sig %a : i8
+  %x = vesk.sig.extract %s from %max : (!vesk.ref<i8>, i64) -> !vesk.ref<i4>
+  %p = vesk.prb %x : i4
+  hw.output %p : i4
+}
+
+// -----
+
+// Two nested slices at 2^63 that would add up to bit 0, a constant of 2^64
+// whose low 64 bits are 0, and dynamic slices whose start may add up past
+// what the signal's width can count (8 + 8 is 0 in four bits, 4 + 252 is 0
+// in eight), read and written.
+hw.module @indices_past_the_end(%a: i8, %b: i4, %i: i4, %j: i8) -> (i1, i4, i1, i1, i1) {
+  %c0 = hw.constant 0 : i8
+  %c0_i4 = hw.constant 0 : i4
+  %c4 = hw.constant 4 : i3
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %min = hw.constant -9223372036854775808 : i64
+  %far = hw.constant 18446744073709551616 : i65
+  %halves = vesk.sig %a : i8
+  %x1 = vesk.sig.extract %halves from %min : (!vesk.ref<i8>, i64) -> !vesk.ref<i4>
+  %y1 = vesk.sig.extract %x1 from %min : (!vesk.ref<i4>, i64) -> !vesk.ref<i1>
+  %p1 = vesk.prb %y1 : i1
+  %wide = vesk.sig %c0 : i8
+  vesk.drv %wide, %a after %eps : i8
+  %x2 = vesk.sig.extract %wide from %far : (!vesk.ref<i8>, i65) -> !vesk.ref<i4>
+  %p2 = vesk.prb %x2 : i4
+  %sum = vesk.sig %c0_i4 : i4
+  vesk.drv %sum, %b after %eps : i4
+  %x3 = vesk.sig.extract %sum from %i : (!vesk.ref<i4>, i4) -> !vesk.ref<i2>
+  %y3 = vesk.sig.extract %x3 from %i : (!vesk.ref<i2>, i4) -> !vesk.ref<i1>
+  %p3 = vesk.prb %y3 : i1
+  %shifted = vesk.sig %c0 : i8
+  vesk.drv %shifted, %a after %eps : i8
+  %x4 = vesk.sig.extract %shifted from %c4 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %y4 = vesk.sig.extract %x4 from %j : (!vesk.ref<i4>, i8) -> !vesk.ref<i1>
+  %p4 = vesk.prb %y4 : i1
+  %written = vesk.sig %c0_i4 : i4
+  %x5 = vesk.sig.extract %written from %i : (!vesk.ref<i4>, i4) -> !vesk.ref<i2>
+  %y5 = vesk.sig.extract %x5 from %i : (!vesk.ref<i2>, i4) -> !vesk.ref<i1>
+  vesk.drv %y5, %a0 after %eps : i1
+  %a0 = comb.extract %a from 0 : (i8) -> i1
+  %p5 = vesk.prb %written : i4
+  %q5 = comb.extract %p5 from 0 : (i4) -> i1
+  hw.output %p1, %p2, %p3, %p4, %q5 : i1, i4, i1, i1, i1
+}
