@@ -290,6 +290,11 @@ struct InlineSideEffectFreeCombinational
       if (!isMemoryEffectFree(&inner))
         return failure();
     SmallVector<Value> results(yield.getYieldOperands());
+    // A region of the graph body that yields its own result is a cycle with
+    // no value to replace it by.
+    for (Value result : results)
+      if (result.getDefiningOp() == op.getOperation())
+        return failure();
     rewriter.eraseOp(yield);
     rewriter.inlineBlockBefore(&block, op);
     rewriter.replaceOp(op, results);
