@@ -245,10 +245,13 @@ def RegisterPresetsPass : Pass<"vesk-register-presets", "korvel::hw::HWModuleOp"
   let description = [{
     A behavioural signal holds its initial value until its process first
     drives it; a register without a preset starts at zero. A `seq.firreg`
-    that alone drives a whole signal, always, gets the signal's initial value
-    as its `preset` when that value is built from constants and is not zero
-    (an aggregate as its packed bits, the first operand most significant).
-    Registers of any other kind are left alone.
+    that alone drives a signal, always, gets the signal's initial value as
+    its `preset` when that value is built from constants and is not zero (an
+    aggregate as its packed bits, the first operand most significant). The
+    same holds for a register that drives a part of a signal selected by
+    projections with constant indices, when no other drive writes those bits:
+    it gets the initial value of those bits. Registers of any other kind are
+    left alone.
 
     ```mlir
     // before
