@@ -353,6 +353,10 @@ class Harness:
             elif rc == 2 and self.compare(src, dst, top, ["--assume-presets"])[0] == 0:
                 r.update(outcome=self.preset_outcome(pname),
                          detail=msg.strip().split("\n")[0])
+            elif rc == 2 and pname == "deseq" and self.presets_agree(src, top, tmp):
+                # A register that starts at zero can even oscillate where its
+                # signal's start keeps it still.
+                r.update(outcome="preset", detail=msg.strip().split("\n")[0])
             elif rc == 2:
                 r.update(outcome="sim-error", detail=msg.strip().split("\n")[0])
             else:
