@@ -3,10 +3,10 @@
 // Register inference replaces a clocked process by registers that drive the
 // process's signals. Until the first clock edge the behavioural signal holds
 // its initial value, while a register without a preset starts at zero, and
-// drives that zero from time 0 on. A register that is the only writer of a
-// signal with a constant initial value, or of bits of it that projections with
-// constant indices select, therefore gets the initial value of those bits as
-// its preset; a zero initial value needs none.
+// drives that zero from time 0 on. A register that drives a signal with a
+// constant initial value, or bits of it that projections with constant
+// indices select, therefore gets the initial value of those bits as its
+// preset; a zero initial value needs none.
 //
 // The preset is the packed bit vector of the value: an aggregate initial
 // value built from constants (struct and array creation, concatenation,
@@ -131,37 +131,32 @@ static std::optional<std::pair<SignalOp, uint64_t>> getSignalBits(Value ref) {
   return std::nullopt;
 }
 
-/// Whether no use of `ref` (a signal or a projection of it) but `writer`
-/// writes any of the `width` bits from `offset` on: every other use reads, or
-/// is a drive through constant projections of bits outside them.
-static bool onlyWriterOf(Value ref, DriveOp writer, uint64_t offset,
-                         uint64_t width) {
-  for (Operation *user : ref.getUsers()) {
-    if (user == writer.getOperation() || isa<ProbeOp>(user))
+/// Whether every use of `ref` (a signal or a projection of it) reads it or
+/// drives it. Other drives of the same bits may well exist: a register writes
+/// only at its clock edges and once at time 0, and at time 0 its preset
+/// writes the value those bits already hold, where no preset would write
+/// zeros that the process it came from never drove.
+static bool onlyProbedAndDriven(Value ref) {
+  for (OpOperand &use : ref.getUses()) {
+    Operation *user = use.getOwner();
+    if (isa<ProbeOp>(user))
+      continue;
+    if (isa<DriveOp>(user) && use.getOperandNumber() == 0)
       continue;
     if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp, SigStructExtractOp>(
-            user)) {
-      if (!onlyWriterOf(user->getResult(0), writer, offset, width))
+            user) &&
+        use.getOperandNumber() == 0) {
+      if (!onlyProbedAndDriven(user->getResult(0)))
         return false;
       continue;
     }
-    auto drive = dyn_cast<DriveOp>(user);
-    if (!drive || drive.getSignal() != ref)
-      return false;
-    auto bits = getSignalBits(ref);
-    int64_t otherWidth =
-        hw::getBitWidth(cast<RefType>(ref.getType()).getNestedType());
-    if (!bits || otherWidth < 0)
-      return false;
-    uint64_t otherOffset = bits->second;
-    if (otherOffset < offset + width && offset < otherOffset + otherWidth)
-      return false;
+    return false;
   }
   return true;
 }
 
-/// The initial value of the bits `reg` alone drives, always, when that value
-/// is a constant: the whole signal, or a part of it that projections with
+/// The initial value of the bits `reg` drives, always, when that value is a
+/// constant: the whole signal, or a part of it that projections with
 /// constant indices select.
 static std::optional<APInt> getDrivenSignalInit(seq::FirRegOp reg) {
   std::optional<APInt> init;
@@ -176,8 +171,7 @@ static std::optional<APInt> getDrivenSignalInit(seq::FirRegOp reg) {
       return std::nullopt;
     auto [signal, offset] = *bits;
     int64_t width = hw::getBitWidth(reg.getType());
-    if (width <= 0 ||
-        !onlyWriterOf(signal.getResult(), drive, offset, uint64_t(width)))
+    if (width <= 0 || !onlyProbedAndDriven(signal.getResult()))
       return std::nullopt;
     std::optional<APInt> whole = getConstantBits(signal.getInit());
     if (!whole || offset + uint64_t(width) > whole->getBitWidth())

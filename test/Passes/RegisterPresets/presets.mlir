@@ -1,6 +1,7 @@
 // A register starts at the constant initial value of the signal, or of the
-// part of it with constant indices, that it alone drives; a zero value needs
-// no preset; anything else is left alone.
+// part of it with constant indices, that it drives (other writers of the
+// same bits or not); a zero value needs no preset; anything else is left
+// alone.
 // RUN: korvel-opt %s --split-input-file --vesk-register-presets | FileCheck %s
 // RUN: korvel-opt %s --split-input-file --vesk-to-structural | FileCheck %s --check-prefix=PIPE
 
@@ -10,7 +11,7 @@
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "zero"} : i8
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "computed"} : i8
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "enabled"} : i8
-// CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "shared"} : i8
+// CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} preset 5 {name = "shared"} : i8
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} preset 5 {name = "part"} : i8
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} preset 7 {name = "kept"} : i8
 // CHECK-DAG: seq.firreg %a clock %{{[0-9]+}} preset 5 {name = "agg"} : !hw.array<2xi4>
@@ -51,7 +52,8 @@ hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4
   %s5 = vesk.sig name "enabled" %c5 : i8
   %r5 = seq.firreg %d clock %k {name = "enabled"} : i8
   vesk.drv %s5, %r5 after %eps if %en : i8
-  // another writer of the same signal
+  // another writer of the same bits: at time 0 the register still writes
+  // what they hold
   %s6 = vesk.sig name "shared" %c5 : i8
   %r6 = seq.firreg %d clock %k {name = "shared"} : i8
   vesk.drv %s6, %r6 after %eps : i8
