@@ -3,7 +3,10 @@
 // holds from a rising edge to its next activation, so a change of i only
 // moves the write while it holds; a register's drive has no enable and
 // would write its value wherever i points at any time, from time 0 on.
-// Register inference must leave such a process alone.
+// Register inference must leave such a process alone. The pipeline still
+// differs, at signal promotion: the open fault of
+// fuzz/mismatches/sig2reg-dynamic-slice-drive.mlir (fuzz-diff-smoke expects
+// that mismatch until it is fixed).
 hw.module @moving_target_register(%clk_in: i1, %d_in: i1, %i_in: i2) -> (i4) {
   %c5 = hw.constant 5 : i4
   %false = hw.constant false
