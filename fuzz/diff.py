@@ -263,6 +263,15 @@ class Harness:
         register-preset pass should have given it its start."""
         return "mismatch" if pname == "pipeline" else "preset"
 
+    def presets_agree(self, src, top, tmp):
+        """Whether register inference followed by the register-preset pass
+        agrees with the input: the difference after register inference
+        alone was only where its registers start."""
+        dst = os.path.join(tmp, "deseq-presets.mlir")
+        if self.opt([nested("vesk-deseq,vesk-register-presets")], src, dst):
+            return False
+        return self.compare(src, dst, top)[0] == 0
+
     def combined(self, src, out, top, text, out_text, presets=True):
         """The windows that together explain a difference, or None."""
         flags, names = (["--assume-presets"], ["preset"]) if presets else ([], [])
@@ -344,6 +353,10 @@ class Harness:
             elif rc == 2 and self.compare(src, dst, top, ["--assume-presets"])[0] == 0:
                 r.update(outcome=self.preset_outcome(pname),
                          detail=msg.strip().split("\n")[0])
+            elif rc == 2 and pname == "deseq" and self.presets_agree(src, top, tmp):
+                # A register that starts at zero can even oscillate where its
+                # signal's start keeps it still.
+                r.update(outcome="preset", detail=msg.strip().split("\n")[0])
             elif rc == 2:
                 r.update(outcome="sim-error", detail=msg.strip().split("\n")[0])
             else:
@@ -365,6 +378,11 @@ class Harness:
                     r.update(outcome=self.preset_outcome(pname),
                              cause=self.combined(src, dst, top, text, out_text),
                              detail=msg.strip())
+                elif pname == "deseq" and self.presets_agree(src, top, tmp):
+                    # --assume-presets finds a register's signal by name; a
+                    # register of an unnamed signal, or of a part of one, has
+                    # none. The preset pass itself gives it its start.
+                    r.update(outcome="preset", detail=msg.strip())
                 else:
                     r.update(outcome="mismatch", detail=msg.strip())
                     if pname == "pipeline":

@@ -244,11 +244,15 @@ def RegisterPresetsPass : Pass<"vesk-register-presets", "korvel::hw::HWModuleOp"
   let summary = "Start registers at the constant initial value of the signal they drive";
   let description = [{
     A behavioural signal holds its initial value until its process first
-    drives it; a register without a preset starts at zero. A `seq.firreg`
-    that alone drives a whole signal, always, gets the signal's initial value
-    as its `preset` when that value is built from constants and is not zero
-    (an aggregate as its packed bits, the first operand most significant).
-    Registers of any other kind are left alone.
+    drives it; a register without a preset starts at zero, and drives that
+    zero from time 0 on. A `seq.firreg` that drives a signal, always, gets
+    the signal's initial value as its `preset` when that value is built from
+    constants and is not zero (an aggregate as its packed bits, the first
+    operand most significant), and the signal is only probed and driven.
+    The same holds for a register that drives a part of a signal selected by
+    projections with constant indices: it gets the initial value of those
+    bits. Other drives of the signal do not matter: at time 0 the preset
+    writes what the bits hold. Registers of any other kind are left alone.
 
     ```mlir
     // before

@@ -2,9 +2,11 @@
 //
 // Register inference replaces a clocked process by registers that drive the
 // process's signals. Until the first clock edge the behavioural signal holds
-// its initial value, while a register without a preset starts at zero. A
-// register that is the only writer of a signal with a constant initial value
-// therefore gets that value as its preset; a zero initial value needs none.
+// its initial value, while a register without a preset starts at zero, and
+// drives that zero from time 0 on. A register that drives a signal with a
+// constant initial value, or bits of it that projections with constant
+// indices select, therefore gets the initial value of those bits as its
+// preset; a zero initial value needs none.
 //
 // The preset is the packed bit vector of the value: an aggregate initial
 // value built from constants (struct and array creation, concatenation,
@@ -14,6 +16,8 @@
 //===----------------------------------------------------------------------===//
 
 #include "passes/Passes.h"
+
+#include "support/ConstantIndex.h"
 
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
@@ -70,15 +74,79 @@ static std::optional<APInt> getConstantBits(Value value) {
       .Default([](Operation *) { return std::nullopt; });
 }
 
-/// Whether every use of `ref` (a signal or a projection of it) only reads it,
-/// apart from `writer` itself.
-static bool onlyWrittenBy(Value ref, DriveOp writer) {
-  for (Operation *user : ref.getUsers()) {
-    if (user == writer.getOperation() || isa<ProbeOp>(user))
+/// The bits a reference selects of the signal it projects: the signal and the
+/// offset of the lowest bit, when every projection on the way has a constant
+/// index and stays inside the signal.
+static std::optional<std::pair<SignalOp, uint64_t>> getSignalBits(Value ref) {
+  uint64_t offset = 0;
+  while (Operation *op = ref.getDefiningOp()) {
+    if (auto signal = dyn_cast<SignalOp>(op))
+      return std::make_pair(signal, offset);
+    Value input = op->getNumOperands() ? op->getOperand(0) : Value();
+    if (!input)
+      return std::nullopt;
+    Type inputType =
+        hw::getCanonicalType(cast<RefType>(input.getType()).getNestedType());
+    Type resultType = cast<RefType>(ref.getType()).getNestedType();
+    int64_t inputWidth = hw::getBitWidth(inputType);
+    int64_t resultWidth = hw::getBitWidth(resultType);
+    if (inputWidth < 0 || resultWidth < 0)
+      return std::nullopt;
+    uint64_t low = 0;
+    if (auto extract = dyn_cast<SigExtractOp>(op)) {
+      std::optional<uint64_t> index =
+          getFoldedConstantIndex(extract.getLowBit());
+      if (!index)
+        return std::nullopt;
+      low = *index;
+    } else if (auto get = dyn_cast<SigArrayGetOp>(op)) {
+      std::optional<uint64_t> index = getFoldedConstantIndex(get.getIndex());
+      // Element 0 holds the least significant bits.
+      if (!index || *index >= uint64_t(inputWidth))
+        return std::nullopt;
+      low = *index * uint64_t(resultWidth);
+    } else if (auto extract = dyn_cast<SigStructExtractOp>(op)) {
+      // A union field is its low bits; a struct field sits above the fields
+      // that follow it.
+      if (auto structType = dyn_cast<hw::StructType>(inputType)) {
+        std::optional<unsigned> fieldIndex =
+            structType.getFieldIndex(extract.getField());
+        if (!fieldIndex)
+          return std::nullopt;
+        for (const hw::FieldInfo &field :
+             structType.getElements().drop_front(*fieldIndex + 1))
+          low += hw::getBitWidth(field.type);
+      } else if (!isa<hw::UnionType>(inputType)) {
+        return std::nullopt;
+      }
+    } else {
+      return std::nullopt;
+    }
+    // A write past the end is dropped, so such bits have no start to keep.
+    if (low + uint64_t(resultWidth) > uint64_t(inputWidth))
+      return std::nullopt;
+    offset += low;
+    ref = input;
+  }
+  return std::nullopt;
+}
+
+/// Whether every use of `ref` (a signal or a projection of it) reads it or
+/// drives it. Other drives of the same bits may well exist: a register writes
+/// only at its clock edges and once at time 0, and at time 0 its preset
+/// writes the value those bits already hold, where no preset would write
+/// zeros that the process it came from never drove.
+static bool onlyProbedAndDriven(Value ref) {
+  for (OpOperand &use : ref.getUses()) {
+    Operation *user = use.getOwner();
+    if (isa<ProbeOp>(user))
+      continue;
+    if (isa<DriveOp>(user) && use.getOperandNumber() == 0)
       continue;
     if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp, SigStructExtractOp>(
-            user)) {
-      if (!onlyWrittenBy(user->getResult(0), writer))
+            user) &&
+        use.getOperandNumber() == 0) {
+      if (!onlyProbedAndDriven(user->getResult(0)))
         return false;
       continue;
     }
@@ -87,8 +155,9 @@ static bool onlyWrittenBy(Value ref, DriveOp writer) {
   return true;
 }
 
-/// The initial value of the signal `reg` alone drives, whole and always, when
-/// that value is a constant.
+/// The initial value of the bits `reg` drives, always, when that value is a
+/// constant: the whole signal, or a part of it that projections with
+/// constant indices select.
 static std::optional<APInt> getDrivenSignalInit(seq::FirRegOp reg) {
   std::optional<APInt> init;
   for (Operation *user : reg->getUsers()) {
@@ -97,14 +166,19 @@ static std::optional<APInt> getDrivenSignalInit(seq::FirRegOp reg) {
       continue;
     if (drive.getEnable() && !matchPattern(drive.getEnable(), m_One()))
       return std::nullopt;
-    auto signal = drive.getSignal().getDefiningOp<SignalOp>();
-    if (!signal || !onlyWrittenBy(signal.getResult(), drive))
+    auto bits = getSignalBits(drive.getSignal());
+    if (!bits)
       return std::nullopt;
-    std::optional<APInt> value = getConstantBits(signal.getInit());
-    if (!value)
+    auto [signal, offset] = *bits;
+    int64_t width = hw::getBitWidth(reg.getType());
+    if (width <= 0 || !onlyProbedAndDriven(signal.getResult()))
       return std::nullopt;
+    std::optional<APInt> whole = getConstantBits(signal.getInit());
+    if (!whole || offset + uint64_t(width) > whole->getBitWidth())
+      return std::nullopt;
+    APInt value = whole->extractBits(width, offset);
     // Two signals driven by one register start alike or not at all.
-    if (init && *init != *value)
+    if (init && *init != value)
       return std::nullopt;
     init = value;
   }

@@ -266,6 +266,11 @@ struct Process {
   /// For each block argument of the body, the value passed on the edge last
   /// taken into its block: an observed block argument is recomputed from it.
   llvm::DenseMap<Value, Value> argSource;
+  /// For each block argument, the value it held when that edge was taken:
+  /// the value its source was computed from when the source reads the
+  /// argument itself (a loop counter), so that recomputing the source does
+  /// not count one more turn of the loop.
+  Env argPrevious;
 };
 
 /// A module-level op with a body that drives signals (a combinational
@@ -1188,6 +1193,15 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
 /// argument passed on is followed to its own source when the edge is taken:
 /// a loop that carries a probed value round (an argument passed to itself)
 /// then still recomputes from the probe.
+static void rememberArgValues(Process &proc, Block *block) {
+  for (BlockArgument arg : block->getArguments()) {
+    if (auto it = proc.env.find(arg); it != proc.env.end())
+      proc.argPrevious[arg] = it->second;
+    else
+      proc.argPrevious.erase(arg);
+  }
+}
+
 static void recordArgSources(Process &proc, Block *block, ValueRange sources) {
   SmallVector<Value> resolved;
   for (Value src : sources) {
@@ -1250,6 +1264,7 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
           schedule(addDelay(now, *delay), std::move(e));
         }
         proc.resumeBlock = wait.getDest();
+        rememberArgValues(proc, wait.getDest());
         if (failed(bindBlock(wait.getDest(), *dest, frame, &op)))
           return failure();
         recordArgSources(proc, wait.getDest(), wait.getDestOperands());
@@ -1292,6 +1307,7 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
         return op.emitError("'")
                << op.getName() << "' cannot end a block of a process";
       }
+      rememberArgValues(proc, next);
       if (failed(bindBlock(next, nextArgs, frame, &op)))
         return failure();
       recordArgSources(proc, next, nextSources);
@@ -1344,8 +1360,12 @@ FailureOr<Val> SimulationImpl::reevaluate(Value value, Process &proc,
   Operation *op = value.getDefiningOp();
   Val result;
   if (auto it = proc.argSource.find(value); !op && it != proc.argSource.end()) {
-    // A cycle of block arguments ends at the value the activation had.
-    local[value] = proc.env.lookup(value);
+    // A cycle of block arguments ends at the value the argument had when its
+    // source was computed, which is the value before the edge last taken.
+    auto previous = proc.argPrevious.find(value);
+    local[value] = previous != proc.argPrevious.end()
+                       ? previous->second
+                       : proc.env.lookup(value);
     auto source = reevaluate(it->second, proc, local);
     if (failed(source))
       return failure();

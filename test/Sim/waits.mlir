@@ -3,6 +3,7 @@
 // RUN: korvel-sim %t/computed.mlir --stimulus %t/ab | FileCheck %s --check-prefix=COMPUTED
 // RUN: korvel-sim %t/halt.mlir --stimulus %t/ticks | FileCheck %s --check-prefix=HALT
 // RUN: korvel-sim %t/carried.mlir --stimulus %t/xs | FileCheck %s --check-prefix=CARRIED
+// RUN: korvel-sim %t/counted.mlir --stimulus %t/xs | FileCheck %s --check-prefix=COUNTED
 
 //--- ticks
 1 t=1
@@ -187,4 +188,64 @@ hw.module @carried(%x_in: i8) -> (i4) {
   }
   %out = vesk.prb %n : i4
   hw.output %out : i4
+}
+
+//--- counted.mlir
+// The wait observes what a loop computed from its own argument: a counter
+// that reads no signal, and a sum that adds x on every turn. Recomputing
+// them from the edge last taken must not count another turn: the counter
+// never wakes its process (w stays 1, from its first activation), the sum
+// wakes its own whenever x changes (10, 20, 40).
+// COUNTED:      10 out0=0x1 out1=0x2
+// COUNTED-NEXT: 20 out0=0x1 out1=0x3
+// COUNTED-NEXT: 30 out0=0x1 out1=0x3
+// COUNTED-NEXT: 40 out0=0x1 out1=0x4
+hw.module @counted(%x_in: i8) -> (i4, i4) {
+  %c0 = hw.constant 0 : i8
+  %z4 = hw.constant 0 : i4
+  %one = hw.constant 1 : i4
+  %c3 = hw.constant 3 : i4
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %x = vesk.sig name "x" %c0 : i8
+  %w = vesk.sig name "w" %z4 : i4
+  %n = vesk.sig name "n" %z4 : i4
+  vesk.drv %x, %x_in after %eps : i8
+  vesk.process {
+    cf.br ^loop(%z4 : i4)
+  ^loop(%i: i4):
+    %more = comb.icmp ult %i, %c3 : i4
+    cf.cond_br %more, ^body, ^park
+  ^body:
+    %i1 = comb.add %i, %one : i4
+    cf.br ^loop(%i1 : i4)
+  ^park:
+    %v = vesk.prb %w : i4
+    %next = comb.add %v, %one : i4
+    vesk.drv %w, %next after %eps : i4
+    vesk.wait (%i : i4), ^again
+  ^again:
+    cf.br ^loop(%z4 : i4)
+  }
+  vesk.process {
+    %c8 = hw.constant 0 : i8
+    cf.br ^top
+  ^top:
+    cf.br ^sum(%c8, %z4 : i8, i4)
+  ^sum(%acc: i8, %k: i4):
+    %more = comb.icmp ult %k, %c3 : i4
+    cf.cond_br %more, ^add, ^park
+  ^add:
+    %xv = vesk.prb %x : i8
+    %acc1 = comb.add %acc, %xv : i8
+    %k1 = comb.add %k, %one : i4
+    cf.br ^sum(%acc1, %k1 : i8, i4)
+  ^park:
+    %v = vesk.prb %n : i4
+    %next = comb.add %v, %one : i4
+    vesk.drv %n, %next after %eps : i4
+    vesk.wait (%acc : i8), ^top
+  }
+  %wo = vesk.prb %w : i4
+  %no = vesk.prb %n : i4
+  hw.output %wo, %no : i4, i4
 }

@@ -120,6 +120,28 @@ std::optional<unsigned> Deseq::traceTrigger(Value operand) {
   return getTriggerIndex(getValueField(sources.front()));
 }
 
+/// Whether `ref` selects the same bits of its signal at all times: the signal
+/// itself, or projections of it with constant indices.
+static bool hasFixedTarget(Value ref) {
+  while (Operation *op = ref.getDefiningOp()) {
+    Value index;
+    if (auto extract = dyn_cast<SigExtractOp>(op))
+      index = extract.getLowBit();
+    else if (auto get = dyn_cast<SigArrayGetOp>(op))
+      index = get.getIndex();
+    else if (auto slice = dyn_cast<SigArraySliceOp>(op))
+      index = slice.getLowIndex();
+    else if (isa<SigStructExtractOp>(op))
+      index = Value();
+    else
+      return true;
+    if (index && !matchPattern(index, m_Constant()))
+      return false;
+    ref = op->getOperand(0);
+  }
+  return true;
+}
+
 /// Work out under which trigger condition the drive drives which value and
 /// match that against the edge patterns of a register.
 bool Deseq::analyzeDrive(DriveInfo &drive) {
@@ -312,6 +334,14 @@ bool Deseq::recognize() {
         drives.push_back({drive});
     }
   }
+  // The drive writes wherever its target points whenever that changes, but
+  // the process's enable holds only from a clock edge to its next
+  // activation; a register's drive has no enable and would follow a moving
+  // target at any time, starting at time 0.
+  for (DriveInfo &drive : drives)
+    if (!hasFixedTarget(drive.op.getSignal()))
+      return refuse(describeDrive(drive.op) +
+                    " writes bits that are chosen at run time");
   setNumInputs(1 + 2 * triggers.size());
   for (unsigned index = 0, end = triggers.size(); index < end; ++index)
     booleanLattice[triggers[index]] = getPresentTrigger(index);

@@ -687,3 +687,27 @@ hw.module @unanalysable_path(%clk: i1, %x: i1, %a: i8, %b: i8) {
   }
   vesk.drv %q, %r#0 after %delta if %r#1 : i8
 }
+
+// -----
+
+// A drive into bits an input chooses: the process's enable holds only from a
+// clock edge to its next activation, while a register's drive would follow
+// the index at any time, from time 0 on.
+hw.module @moving_target(%clk: i1, %d: i1, %i: i2) {
+  %c0 = hw.constant 0 : i4
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i4
+  %bit = vesk.sig.extract %q from %i : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  %r:2 = vesk.process -> i1, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%false, %false : i1, i1)
+  ^wait(%v: i1, %en: i1):
+    vesk.wait yield (%v, %en : i1, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i1, i1), ^wait(%false, %false : i1, i1)
+  }
+  vesk.drv %bit, %r#0 after %delta if %r#1 : i1
+}

@@ -1,5 +1,7 @@
-// A register starts at the constant initial value of the signal it alone
-// drives; a zero value needs no preset; anything else is left alone.
+// A register starts at the constant initial value of the signal, or of the
+// part of it with constant indices, that it drives (other writers of the
+// same bits or not); a zero value needs no preset; anything else is left
+// alone.
 // RUN: korvel-opt %s --split-input-file --vesk-register-presets | FileCheck %s
 // RUN: korvel-opt %s --split-input-file --vesk-to-structural | FileCheck %s --check-prefix=PIPE
 
@@ -9,13 +11,19 @@
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "zero"} : i8
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "computed"} : i8
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "enabled"} : i8
-// CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "shared"} : i8
-// CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} {name = "part"} : i8
+// CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} preset 5 {name = "shared"} : i8
+// CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} preset 5 {name = "part"} : i8
 // CHECK-DAG: seq.firreg %d clock %{{[0-9]+}} preset 7 {name = "kept"} : i8
 // CHECK-DAG: seq.firreg %a clock %{{[0-9]+}} preset 5 {name = "agg"} : !hw.array<2xi4>
 // CHECK-DAG: seq.firreg %st clock %{{[0-9]+}} preset 261 {name = "st"} : !hw.struct<a: i1, b: i8>
 // CHECK-DAG: seq.firreg %w clock %{{[0-9]+}} preset 70368744177664 {name = "wide"} : !hw.array<2xi40>
-hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4>, %st: !hw.struct<a: i1, b: i8>, %w: !hw.array<2xi40>) {
+// CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} preset 10 {name = "hi"} : i4
+// CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} preset 6 {name = "lo"} : i4
+// CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} preset 12 {name = "elem"} : i4
+// CHECK-DAG: seq.firreg %b clock %{{[0-9]+}} preset 1 {name = "field"} : i1
+// CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} {name = "dyn"} : i4
+// CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} {name = "past"} : i4
+hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4>, %st: !hw.struct<a: i1, b: i8>, %w: !hw.array<2xi40>, %n: i4, %b: i1, %i: i3) {
   %k = seq.to_clock %clk
   %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %c0 = hw.constant 0 : i8
@@ -44,14 +52,15 @@ hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4
   %s5 = vesk.sig name "enabled" %c5 : i8
   %r5 = seq.firreg %d clock %k {name = "enabled"} : i8
   vesk.drv %s5, %r5 after %eps if %en : i8
-  // another writer of the same signal
+  // another writer of the same bits: at time 0 the register still writes
+  // what they hold
   %s6 = vesk.sig name "shared" %c5 : i8
   %r6 = seq.firreg %d clock %k {name = "shared"} : i8
   vesk.drv %s6, %r6 after %eps : i8
   %lo = vesk.sig.extract %s6 from %c0_2 : (!vesk.ref<i8>, i2) -> !vesk.ref<i4>
   %c1_4 = hw.constant 1 : i4
   vesk.drv %lo, %c1_4 after %eps : i4
-  // a register that drives only part of its signal
+  // a projection of the whole signal
   %s7 = vesk.sig name "part" %c5 : i8
   %hi = vesk.sig.extract %s7 from %c0_2 : (!vesk.ref<i8>, i2) -> !vesk.ref<i8>
   %r7 = seq.firreg %d clock %k {name = "part"} : i8
@@ -77,6 +86,43 @@ hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4
   %s11 = vesk.sig name "wide" %wi : !hw.array<2xi40>
   %r11 = seq.firreg %w clock %k {name = "wide"} : !hw.array<2xi40>
   vesk.drv %s11, %r11 after %eps : !hw.array<2xi40>
+  // parts with constant indices start at their own bits of the initial
+  // value: bits 4 to 7 and 0 to 3 of 0xA6, written by two registers
+  %cA6 = hw.constant 166 : i8
+  %c4_3 = hw.constant 4 : i3
+  %c0_3 = hw.constant 0 : i3
+  %s12 = vesk.sig name "hi" %cA6 : i8
+  %p12 = vesk.sig.extract %s12 from %c4_3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %r12 = seq.firreg %n clock %k {name = "hi"} : i4
+  vesk.drv %p12, %r12 after %eps : i4
+  %p12b = vesk.sig.extract %s12 from %c0_3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %r12b = seq.firreg %n clock %k {name = "lo"} : i4
+  vesk.drv %p12b, %r12b after %eps : i4
+  // element 1 of an array is above element 0: 0xC in 0xC3
+  %c12_4 = hw.constant 12 : i4
+  %c3_4 = hw.constant 3 : i4
+  %ae = hw.array_create %c12_4, %c3_4 : i4
+  %s13 = vesk.sig name "elem" %ae : !hw.array<2xi4>
+  %one = hw.constant 1 : i1
+  %p13 = vesk.sig.array_get %s13[%one] : (!vesk.ref<!hw.array<2xi4>>, i1) -> !vesk.ref<i4>
+  %r13 = seq.firreg %n clock %k {name = "elem"} : i4
+  vesk.drv %p13, %r13 after %eps : i4
+  // the first field of a struct is its most significant bit
+  %s14 = vesk.sig name "field" %sti : !hw.struct<a: i1, b: i8>
+  %p14 = vesk.sig.struct_extract %s14["a"] : !vesk.ref<!hw.struct<a: i1, b: i8>>
+  %r14 = seq.firreg %b clock %k {name = "field"} : i1
+  vesk.drv %p14, %r14 after %eps : i1
+  // a part whose place is only known at run time
+  %s15 = vesk.sig name "dyn" %cA6 : i8
+  %p15 = vesk.sig.extract %s15 from %i : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %r15 = seq.firreg %n clock %k {name = "dyn"} : i4
+  vesk.drv %p15, %r15 after %eps : i4
+  // a part reaching past the end: those bits are never written
+  %c6_3 = hw.constant 6 : i3
+  %s16 = vesk.sig name "past" %cA6 : i8
+  %p16 = vesk.sig.extract %s16 from %c6_3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %r16 = seq.firreg %n clock %k {name = "past"} : i4
+  vesk.drv %p16, %r16 after %eps : i4
 }
 
 // -----
