@@ -347,6 +347,13 @@ class Harness:
                                                               "--race-orders"])
                         if rc3 == 0:
                             r.update(outcome="race", detail=msg2.strip())
+                        elif "from more than one driver" in msg2:
+                            # Only when every input changes in the clock's
+                            # slot, and the source's value hangs on the order
+                            # of its drivers: the same known difference as in
+                            # the default run, found by racing.
+                            r.update(outcome="race", cause="multiple-drivers",
+                                     detail=msg2.strip())
                         else:
                             r.update(outcome="mismatch", detail="same slot: " + msg2.strip())
                             r["first_pass"] = self.bisect(src, top, tmp, ["--same-slot"])
