@@ -56,16 +56,6 @@ static Value createExtract(PatternRewriter &rewriter, Location loc, Value input,
                                           input, lowBit);
 }
 
-/// Replaces `op` by `value`. In a graph region a cycle can make `value` the
-/// op's own result; then there is nothing to replace.
-static LogicalResult replaceOp(PatternRewriter &rewriter, Operation *op,
-                               Value value) {
-  if (value == op->getResult(0))
-    return failure();
-  rewriter.replaceOp(op, value);
-  return success();
-}
-
 /// `parts` (most significant first, at least one) joined into one value.
 static Value createConcat(PatternRewriter &rewriter, Location loc,
                           ArrayRef<Value> parts) {
@@ -193,7 +183,7 @@ struct DropRepeatedOperands : public OpRewritePattern<OpTy> {
     if (kept.size() == op.getInputs().size())
       return failure();
     if (kept.size() == 1)
-      return replaceOp(rewriter, op, kept.front());
+      return hw::replaceOpUnlessSelf(rewriter, op, kept.front());
     rewriter.modifyOpInPlace(op, [&] { op->setOperands(kept); });
     return success();
   }
@@ -214,11 +204,11 @@ struct CancelXorPairs : public OpRewritePattern<XorOp> {
     if (kept.size() == op.getInputs().size())
       return failure();
     if (kept.empty())
-      return replaceOp(
+      return hw::replaceOpUnlessSelf(
           rewriter, op,
           createConstant(rewriter, op.getLoc(), APInt::getZero(getWidth(op))));
     if (kept.size() == 1)
-      return replaceOp(rewriter, op, kept.front());
+      return hw::replaceOpUnlessSelf(rewriter, op, kept.front());
     rewriter.modifyOpInPlace(op, [&] { op->setOperands(kept); });
     return success();
   }
@@ -239,7 +229,7 @@ struct CancelNestedXorConstant : public OpRewritePattern<XorOp> {
         continue;
       for (unsigned j = 0; j < 2; ++j)
         if (getConstantValue(inner.getInputs()[1 - j]) == outer)
-          return replaceOp(rewriter, op, inner.getInputs()[j]);
+          return hw::replaceOpUnlessSelf(rewriter, op, inner.getInputs()[j]);
     }
     return failure();
   }
@@ -274,7 +264,8 @@ struct AndWithMask : public OpRewritePattern<AndOp> {
     SmallVector<BitRun> runs;
     for (const ConstantRun &run : llvm::reverse(constantRuns))
       appendRun(runs, {run.ones ? input : Value(), run.lowBit, run.width});
-    return replaceOp(rewriter, op, createFromRuns(rewriter, op.getLoc(), runs));
+    return hw::replaceOpUnlessSelf(rewriter, op,
+                                   createFromRuns(rewriter, op.getLoc(), runs));
   }
 
   /// Applies `mask` to each part of `concat`; fails, changing nothing, when
@@ -325,8 +316,9 @@ struct AndWithMask : public OpRewritePattern<AndOp> {
       unchanged = false;
     }
     if (unchanged)
-      return replaceOp(rewriter, op, concat.getResult());
-    return replaceOp(rewriter, op, createConcat(rewriter, loc, newParts));
+      return hw::replaceOpUnlessSelf(rewriter, op, concat.getResult());
+    return hw::replaceOpUnlessSelf(rewriter, op,
+                                   createConcat(rewriter, loc, newParts));
   }
 };
 
@@ -362,7 +354,8 @@ struct DisjointToConcat : public OpRewritePattern<OpTy> {
       top = position;
     }
     appendRun(runs, {Value(), 0, top});
-    return replaceOp(rewriter, op, createFromRuns(rewriter, op.getLoc(), runs));
+    return hw::replaceOpUnlessSelf(rewriter, op,
+                                   createFromRuns(rewriter, op.getLoc(), runs));
   }
 
   static void
@@ -439,8 +432,8 @@ struct ShiftByConstant : public OpRewritePattern<OpTy> {
       return failure();
     Location loc = op.getLoc();
     if (amount->uge(width))
-      return replaceOp(rewriter, op,
-                       createConstant(rewriter, loc, APInt::getZero(width)));
+      return hw::replaceOpUnlessSelf(
+          rewriter, op, createConstant(rewriter, loc, APInt::getZero(width)));
     unsigned shift = amount->getZExtValue();
     BitRun kept{op.getLhs(), isLeft ? 0 : shift, width - shift};
     BitRun zeros{Value(), 0, shift};
@@ -449,7 +442,8 @@ struct ShiftByConstant : public OpRewritePattern<OpTy> {
       runs = {kept, zeros};
     else
       runs = {zeros, kept};
-    return replaceOp(rewriter, op, createFromRuns(rewriter, loc, runs));
+    return hw::replaceOpUnlessSelf(rewriter, op,
+                                   createFromRuns(rewriter, loc, runs));
   }
 };
 } // namespace
@@ -539,8 +533,8 @@ struct MuxOfBoolConstants : public OpRewritePattern<MuxOp> {
     if (!trueValue || !falseValue || *trueValue == *falseValue)
       return failure();
     if (trueValue->isOne())
-      return replaceOp(rewriter, op, op.getCond());
-    return replaceOp(
+      return hw::replaceOpUnlessSelf(rewriter, op, op.getCond());
+    return hw::replaceOpUnlessSelf(
         rewriter, op,
         createOrFoldNot(rewriter, op.getLoc(), op.getCond(), op.getTwoState()));
   }
@@ -549,8 +543,9 @@ struct MuxOfBoolConstants : public OpRewritePattern<MuxOp> {
 
 void MuxOp::getCanonicalizationPatterns(RewritePatternSet &results,
                                         MLIRContext *context) {
-  results.add<MuxOfMuxSameCondition, MuxOfMuxNegatedCondition,
-              MuxOfBoolConstants>(context);
+  results
+      .add<MuxOfMuxSameCondition, MuxOfMuxNegatedCondition, MuxOfBoolConstants>(
+          context);
 }
 
 //===----------------------------------------------------------------------===//
@@ -622,8 +617,8 @@ struct SimplifyConcat : public OpRewritePattern<ConcatOp> {
 
     Location loc = op.getLoc();
     if (parts.empty())
-      return replaceOp(rewriter, op,
-                       createConstant(rewriter, loc, APInt::getZero(0)));
+      return hw::replaceOpUnlessSelf(
+          rewriter, op, createConstant(rewriter, loc, APInt::getZero(0)));
     SmallVector<Value> values;
     for (const Part &part : parts) {
       if (part.original)
@@ -634,7 +629,8 @@ struct SimplifyConcat : public OpRewritePattern<ConcatOp> {
         values.push_back(
             createExtract(rewriter, loc, part.input, part.lowBit, part.width));
     }
-    return replaceOp(rewriter, op, createConcat(rewriter, loc, values));
+    return hw::replaceOpUnlessSelf(rewriter, op,
+                                   createConcat(rewriter, loc, values));
   }
 };
 } // namespace
@@ -662,13 +658,14 @@ struct SimplifyExtract : public OpRewritePattern<ExtractOp> {
     if (width == 0) {
       if (getConstantValue(op.getInput()))
         return failure(); // Left to the fold.
-      return replaceOp(rewriter, op,
-                       createConstant(rewriter, loc, APInt::getZero(0)));
+      return hw::replaceOpUnlessSelf(
+          rewriter, op, createConstant(rewriter, loc, APInt::getZero(0)));
     }
     if (auto inner = op.getInput().getDefiningOp<ExtractOp>())
-      return replaceOp(rewriter, op,
-                       createExtract(rewriter, loc, inner.getInput(),
-                                     inner.getLowBit() + lowBit, width));
+      return hw::replaceOpUnlessSelf(
+          rewriter, op,
+          createExtract(rewriter, loc, inner.getInput(),
+                        inner.getLowBit() + lowBit, width));
     auto concat = op.getInput().getDefiningOp<ConcatOp>();
     if (!concat)
       return failure();
@@ -692,7 +689,8 @@ struct SimplifyExtract : public OpRewritePattern<ExtractOp> {
         break;
     }
     std::reverse(covered.begin(), covered.end());
-    return replaceOp(rewriter, op, createConcat(rewriter, loc, covered));
+    return hw::replaceOpUnlessSelf(rewriter, op,
+                                   createConcat(rewriter, loc, covered));
   }
 };
 } // namespace
@@ -731,8 +729,8 @@ struct ICmpOfSameOperands : public OpRewritePattern<ICmpOp> {
       result = false;
       break;
     }
-    return replaceOp(rewriter, op,
-                     createConstant(rewriter, op.getLoc(), APInt(1, result)));
+    return hw::replaceOpUnlessSelf(
+        rewriter, op, createConstant(rewriter, op.getLoc(), APInt(1, result)));
   }
 };
 } // namespace

@@ -21,10 +21,8 @@ static std::optional<APInt> getConstantValue(Value value) {
   return std::nullopt;
 }
 
-/// Replaces `op` by `value`. In a graph region a cycle can make `value` the
-/// op's own result; then there is nothing to replace.
-static LogicalResult replaceOp(PatternRewriter &rewriter, Operation *op,
-                               Value value) {
+LogicalResult hw::replaceOpUnlessSelf(PatternRewriter &rewriter, Operation *op,
+                                      Value value) {
   if (value == op->getResult(0))
     return failure();
   rewriter.replaceOp(op, value);
@@ -46,7 +44,8 @@ struct ArrayGetOfCreateOrInject : public OpRewritePattern<hw::ArrayGetOp> {
       return failure();
     uint64_t position = index->getZExtValue();
     if (auto create = op.getInput().getDefiningOp<hw::ArrayCreateOp>())
-      return replaceOp(rewriter, op, create.getInputs()[size - 1 - position]);
+      return hw::replaceOpUnlessSelf(rewriter, op,
+                                     create.getInputs()[size - 1 - position]);
     auto inject = op.getInput().getDefiningOp<hw::ArrayInjectOp>();
     if (!inject)
       return failure();
@@ -54,7 +53,7 @@ struct ArrayGetOfCreateOrInject : public OpRewritePattern<hw::ArrayGetOp> {
     if (!written || written->uge(size))
       return failure();
     if (written->getZExtValue() == position)
-      return replaceOp(rewriter, op, inject.getElement());
+      return hw::replaceOpUnlessSelf(rewriter, op, inject.getElement());
     if (inject.getInput() == inject)
       return failure();
     rewriter.modifyOpInPlace(
@@ -73,7 +72,7 @@ struct StructExtractOfInject : public OpRewritePattern<hw::StructExtractOp> {
     if (!inject)
       return failure();
     if (inject.getFieldNameAttr() == op.getFieldNameAttr())
-      return replaceOp(rewriter, op, inject.getNewValue());
+      return hw::replaceOpUnlessSelf(rewriter, op, inject.getNewValue());
     if (inject.getInput() == inject)
       return failure();
     rewriter.modifyOpInPlace(

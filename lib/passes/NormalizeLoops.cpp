@@ -25,6 +25,7 @@
 #include "mlir/IR/Dominance.h"
 #include "mlir/IR/Matchers.h"
 #include "passes/Passes.h"
+#include "support/ConstantIndex.h"
 #include "support/ProceduralRegion.h"
 #include "support/UnusedOpPruner.h"
 #include "vesk/VESKOps.h"
@@ -68,13 +69,6 @@ struct CountedLoop {
   APInt bound;
 };
 } // namespace
-
-static IntegerAttr getConstantInt(Value value) {
-  IntegerAttr attr;
-  if (!value || !matchPattern(value, m_Constant(&attr)))
-    return {};
-  return attr;
-}
 
 static bool isSigned(ICmpPredicate predicate) {
   return predicate == ICmpPredicate::slt || predicate == ICmpPredicate::sle ||

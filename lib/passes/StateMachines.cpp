@@ -372,13 +372,7 @@ bool ActivationCopier::copy(Block *source, Block *target,
 
       for (Block *successor : op.getSuccessors())
         mapBlock(successor);
-      Operation *clone = builder.clone(op, mapping);
-      SmallVector<Value, 1> folded;
-      if (succeeded(builder.tryFold(clone, folded)) && !folded.empty()) {
-        for (auto [from, to] : llvm::zip(op.getResults(), folded))
-          mapping.map(from, to);
-        clone->erase();
-      }
+      deseq::detail::cloneAndFold(builder, op, mapping);
     }
   }
   return true;

@@ -7,6 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "support/UnrollLoops.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
 #include "mlir/Analysis/CFGLoopInfo.h"
@@ -16,8 +17,8 @@
 #include "mlir/IR/Matchers.h"
 #include "mlir/IR/RegionGraphTraits.h"
 #include "passes/Passes.h"
+#include "support/ConstantIndex.h"
 #include "support/Refusals.h"
-#include "support/UnrollLoops.h"
 #include "support/UnusedOpPruner.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
@@ -60,14 +61,6 @@ struct Loop {
   uint32_t tripCount;
 };
 } // namespace
-
-/// The integer attribute of the constant producing `value`, or null.
-static IntegerAttr getConstantInt(Value value) {
-  IntegerAttr attr;
-  if (!value || !matchPattern(value, m_Constant(&attr)))
-    return {};
-  return attr;
-}
 
 /// How often the exit branch continues the loop, for the counting forms that
 /// are unrolled. At most 1023, which keeps the copies of one loop in bounds.

@@ -29,6 +29,7 @@
 
 #include "mlir/IR/Block.h"
 #include "mlir/IR/Builders.h"
+#include "mlir/IR/IRMapping.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SetVector.h"
 #include "llvm/ADT/SmallPtrSet.h"
@@ -67,6 +68,20 @@ template <typename Fn> void forEachEdgeInto(Block *block, Fn fn) {
       if (edge.get() == block && !fn(edge))
         return;
   }
+}
+
+/// Clones `op` at `builder` through `mapping`, folding as it clones: a clone
+/// that folds is erased and its results are mapped to the folded values, so
+/// that copies specialised on constants never materialise dead logic.
+inline void cloneAndFold(OpBuilder &builder, Operation &op,
+                         IRMapping &mapping) {
+  Operation *clone = builder.clone(op, mapping);
+  SmallVector<Value, 1> folded;
+  if (failed(builder.tryFold(clone, folded)) || folded.empty())
+    return;
+  for (auto [from, to] : llvm::zip(op.getResults(), folded))
+    mapping.map(from, to);
+  clone->erase();
 }
 
 /// The single value that always flows into `arg`, or `arg` itself when there

@@ -320,13 +320,7 @@ CombinationalOp Deseq::specializeProcess(const FixedValues &fixed) {
 
         for (Block *successor : op.getSuccessors())
           mapBlock(successor);
-        Operation *clone = builder.clone(op, mapping);
-        SmallVector<Value, 1> folded;
-        if (succeeded(builder.tryFold(clone, folded)) && !folded.empty()) {
-          for (auto [from, to] : llvm::zip(op.getResults(), folded))
-            mapping.map(from, to);
-          clone->erase();
-        }
+        cloneAndFold(builder, op, mapping);
       }
     }
     return numYields;

@@ -40,6 +40,14 @@ inline std::optional<uint64_t> getFoldedConstantIndex(mlir::Value index) {
   return getIndexValue(value);
 }
 
+/// The integer attribute of the constant-like op producing `value`, or null.
+inline mlir::IntegerAttr getConstantInt(mlir::Value value) {
+  mlir::IntegerAttr attr;
+  if (!value || !mlir::matchPattern(value, mlir::m_Constant(&attr)))
+    return {};
+  return attr;
+}
+
 } // namespace korvel
 
 #endif // KORVEL_LIB_PASSES_SUPPORT_CONSTANTINDEX_H
