@@ -6,15 +6,25 @@
 // drive's bits laid over it. This pass builds that value as one integer,
 // reads every probe out of it and removes the signal with all its users.
 //
+// A signal keeps state where that value would not: bits written through an
+// index that moves keep what was written at earlier indices, bits no drive
+// writes keep what the initial value was at time 0, and a drive of the
+// signal's own value holds it from its initial value on. Such signals stay.
+//
 //===----------------------------------------------------------------------===//
 
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
+#include "mlir/Dialect/Arith/IR/Arith.h"
+#include "mlir/IR/Matchers.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "passes/Passes.h"
+#include "seq/SeqOps.h"
 #include "support/ConstantIndex.h"
 #include "support/DelayKind.h"
 #include "support/Refusals.h"
 #include "vesk/VESKOps.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/Support/CheckedArithmetic.h"
@@ -70,6 +80,7 @@ public:
 
   bool computeIntervals();
   bool hasOverlappingDrives();
+  bool holdsState();
   void replaceSignal();
 
   /// Why the signal is not promoted, set where a test above fails.
@@ -85,10 +96,7 @@ private:
                           ArrayRef<Value> indices, uint64_t width);
   Value buildDrivenBits(OpBuilder &builder, Location loc,
                         const Interval &drive);
-  Value overlayStaticDrives(OpBuilder &builder, Location loc, Value value,
-                            ArrayRef<Interval> drives);
-  Value overlayDynamicDrive(OpBuilder &builder, Location loc, Value value,
-                            const Interval &drive);
+  Value overlayDrives(OpBuilder &builder, Location loc, Value value);
 
   SignalOp signal;
   SmallVector<Interval, 1> driveIntervals;
@@ -171,6 +179,10 @@ bool SigPromoter::computeIntervals() {
     if (auto drive = dyn_cast<DriveOp>(op)) {
       if (drive.getEnable())
         return refuse("it is driven under an enable");
+      // The bits written at an earlier index keep what was written there; no
+      // value of the current index alone can say what they hold.
+      if (!offset.isStatic())
+        return refuse("a drive writes bits chosen at run time");
       std::optional<TimeAttr> delay = getConstantDelay(drive);
       if (!delay)
         return refuse("the delay of a drive is not a constant");
@@ -243,6 +255,108 @@ bool SigPromoter::hasOverlappingDrives() {
   return false;
 }
 
+/// Whether `value` is the same at every time: computed by combinational ops
+/// from constants alone, so that its time-0 value is the value itself.
+static bool isTimeInvariant(Value value) {
+  SmallVector<Value> worklist{value};
+  llvm::SmallDenseSet<Value> seen;
+  while (!worklist.empty()) {
+    Value next = worklist.pop_back_val();
+    if (!seen.insert(next).second)
+      continue;
+    Operation *op = next.getDefiningOp();
+    if (!op || op->getNumRegions() != 0 || !isMemoryEffectFree(op) ||
+        !isa<hw::HWDialect, comb::CombDialect, arith::ArithDialect>(
+            op->getDialect()))
+      return false;
+    llvm::append_range(worklist, op->getOperands());
+  }
+  return true;
+}
+
+/// Whether every bit of `value` is zero, as the constants front ends start
+/// signals with are: an integer or float zero, or aggregates and casts built
+/// from such zeros alone.
+static bool isZero(Value value) {
+  if (matchPattern(value, m_PosZeroFloat()) || matchPattern(value, m_Zero()))
+    return true;
+  Operation *op = value.getDefiningOp();
+  if (!isa_and_nonnull<hw::BitcastOp, hw::ArrayCreateOp, hw::ArrayConcatOp,
+                       hw::StructCreateOp, hw::UnionCreateOp, comb::ConcatOp>(
+          op))
+    return false;
+  return llvm::all_of(op->getOperands(), isZero);
+}
+
+/// Whether `value` is computed in `body` from one of `probes`, so that once
+/// the probes read the promoted value it is computed from itself. A
+/// register's output does not follow its input at once and starts where it
+/// starts whatever that input is, so nothing is followed through it. With
+/// `throughState` false, nothing is followed through a process or a delay
+/// either: what remains is a path on which the value would follow itself
+/// in the same step.
+static bool dependsOnProbes(Value value, const SmallPtrSetImpl<Value> &probes,
+                            Block *body, bool throughState) {
+  SmallVector<Value> worklist{value};
+  SmallPtrSet<Operation *, 16> seen;
+  while (!worklist.empty()) {
+    Value next = worklist.pop_back_val();
+    if (probes.contains(next))
+      return true;
+    Operation *op = next.getDefiningOp();
+    if (!op || op->getBlock() != body || isa<seq::FirRegOp>(op) ||
+        !seen.insert(op).second)
+      continue;
+    if (!throughState && isa<ProcessOp, DelayOp>(op))
+      continue;
+    llvm::append_range(worklist, op->getOperands());
+    // A region computes from what it uses of the module body as well.
+    op->walk([&](Operation *nested) {
+      if (nested != op)
+        llvm::append_range(worklist, nested->getOperands());
+    });
+  }
+  return false;
+}
+
+bool SigPromoter::holdsState() {
+  // A drive of the signal's own value holds the signal from its initial
+  // value on. Promoted, an immediate drive on a path that follows at once
+  // is a zero-delay cycle; any other starts from the zero that a delay or a
+  // process result starts with, which only a zero initial value matches.
+  SmallPtrSet<Value, 4> probes;
+  for (const Interval &probe : probeIntervals)
+    probes.insert(probe.value);
+  Block *body = signal->getBlock();
+  bool startsAtZero = isZero(signal.getInit());
+  for (const Interval &drive : driveIntervals) {
+    if (isEpsilonDelay(drive.delay) &&
+        dependsOnProbes(drive.value, probes, body, /*throughState=*/false)) {
+      refuse("a drive writes back its own value at once");
+      return true;
+    }
+    if (!startsAtZero &&
+        dependsOnProbes(drive.value, probes, body, /*throughState=*/true)) {
+      refuse("a drive writes back its own value, which would start at zero, "
+             "not at its initial value");
+      return true;
+    }
+  }
+
+  // Bits no drive writes hold the initial value as it was at time 0, which
+  // its expression gives only when it never changes.
+  uint64_t driven = 0;
+  for (const Interval &drive : driveIntervals)
+    driven += drive.width;
+  if (driven <
+          static_cast<uint64_t>(hw::getBitWidth(signal.getInit().getType())) &&
+      !isTimeInvariant(signal.getInit())) {
+    refuse("bits no drive writes keep its initial value as it was at time 0");
+    return true;
+  }
+  return false;
+}
+
 Value SigPromoter::buildDynamicIndex(OpBuilder &builder, Location loc,
                                      uint64_t fixed, ArrayRef<Value> indices,
                                      uint64_t width) {
@@ -272,13 +386,12 @@ Value SigPromoter::buildDrivenBits(OpBuilder &builder, Location loc,
   return bits;
 }
 
-/// `value` with the bits of `drives`, static, sorted by start bit and
-/// disjoint, laid over it: one concatenation of the driven parts and the
-/// untouched ranges between them, most significant first. Its size grows
-/// with the number of drives, where masks would take the signal's width
-/// for each.
-Value SigPromoter::overlayStaticDrives(OpBuilder &builder, Location loc,
-                                       Value value, ArrayRef<Interval> drives) {
+/// `value` with the bits of every drive, sorted by start bit and disjoint,
+/// laid over it: one concatenation of the driven parts and the untouched
+/// ranges between them, most significant first. Its size grows with the
+/// number of drives, where masks would take the signal's width for each.
+Value SigPromoter::overlayDrives(OpBuilder &builder, Location loc,
+                                 Value value) {
   uint64_t width = hw::getBitWidth(value.getType());
   SmallVector<Value> parts;
   uint64_t next = 0;
@@ -287,7 +400,7 @@ Value SigPromoter::overlayStaticDrives(OpBuilder &builder, Location loc,
       parts.push_back(builder.createOrFold<comb::ExtractOp>(
           loc, builder.getIntegerType(to - from), value, from));
   };
-  for (const Interval &drive : drives) {
+  for (const Interval &drive : driveIntervals) {
     keep(next, drive.offset.lowest);
     parts.push_back(buildDrivenBits(builder, loc, drive));
     next = drive.offset.lowest + drive.width;
@@ -297,43 +410,6 @@ Value SigPromoter::overlayStaticDrives(OpBuilder &builder, Location loc,
   if (parts.size() == 1)
     return parts.front();
   return builder.createOrFold<comb::ConcatOp>(loc, parts);
-}
-
-/// `value` with the bits of one drive at a dynamic start bit laid over it:
-/// the drive's range is cleared by a shifted mask and its shifted bits are
-/// or'ed in.
-Value SigPromoter::overlayDynamicDrive(OpBuilder &builder, Location loc,
-                                       Value value, const Interval &drive) {
-  uint64_t width = hw::getBitWidth(value.getType());
-  uint64_t driveWidth = drive.width;
-  auto zeroExtend = [&](Value bits) -> Value {
-    if (width == driveWidth)
-      return bits;
-    Value zeros = builder.createOrFold<hw::ConstantOp>(
-        loc, APInt::getZero(width - driveWidth));
-    return builder.createOrFold<comb::ConcatOp>(loc, ValueRange{zeros, bits});
-  };
-
-  Value mask = zeroExtend(
-      builder.createOrFold<hw::ConstantOp>(loc, APInt::getAllOnes(driveWidth)));
-  Value index = buildDynamicIndex(builder, loc, drive.offset.lowest,
-                                  drive.offset.indices, width);
-  mask =
-      builder.createOrFold<comb::ShlOp>(loc, mask, index, /*twoState=*/false);
-  Value ones =
-      builder.createOrFold<hw::ConstantOp>(loc, APInt::getAllOnes(width));
-  Value inverted =
-      builder.createOrFold<comb::XorOp>(loc, mask, ones, /*twoState=*/false);
-  value = builder.createOrFold<comb::AndOp>(loc, value, inverted,
-                                            /*twoState=*/false);
-
-  // The delay of the drive's own bits is the delay of their shifted copy: a
-  // delayed value starts at zero, and so do the bits the shift brings in.
-  Value bits = zeroExtend(buildDrivenBits(builder, loc, drive));
-  bits = builder.createOrFold<comb::ShlOp>(loc, bits, index,
-                                           /*twoState=*/false);
-  return builder.createOrFold<comb::OrOp>(loc, bits, value,
-                                          /*twoState=*/false);
 }
 
 void SigPromoter::replaceSignal() {
@@ -346,30 +422,15 @@ void SigPromoter::replaceSignal() {
   Type valueType = builder.getIntegerType(width);
   Value value =
       builder.createOrFold<hw::BitcastOp>(loc, valueType, signal.getInit());
+  value = overlayDrives(builder, loc, value);
 
-  // The drives are disjoint and in offset order. Each is laid over the value
-  // after those before it, so a dynamic drive that reaches further than its
-  // range at run time still loses to the drives after it.
-  for (ArrayRef<Interval> rest = driveIntervals; !rest.empty();) {
-    if (!rest.front().offset.isStatic()) {
-      value = overlayDynamicDrive(builder, loc, value, rest.front());
-      rest = rest.drop_front();
-      continue;
-    }
-    ArrayRef<Interval> run = rest.take_while(
-        [](const Interval &drive) { return drive.offset.isStatic(); });
-    value = overlayStaticDrives(builder, loc, value, run);
-    rest = rest.drop_front(run.size());
-  }
-
-  // A signal whose value folds to one of its own probes (it is initialised
-  // with, or wholly and immediately driven by, its own value) defines
-  // nothing: the probe could neither be rewired nor erased. Undo what was
-  // built and keep the signal.
-  bool definedByItself =
-      llvm::any_of(probeIntervals,
-                   [&](const Interval &probe) { return probe.value == value; });
-  if (definedByItself) {
+  // A value that folds to one of the signal's own probes could neither
+  // replace that probe nor let it be erased. holdsState has refused every
+  // signal that could get here; should one slip through, undo what was
+  // built and keep the signal rather than leave a probe without its signal.
+  if (llvm::any_of(probeIntervals, [&](const Interval &probe) {
+        return probe.value == value;
+      })) {
     while (signal->getPrevNode() != lastOld)
       signal->getPrevNode()->erase();
     return;
@@ -402,7 +463,8 @@ std::optional<std::string> korvel::vesk::getPromotionRefusal(SignalOp signal) {
   if (isOnlyDriven(signal))
     return std::nullopt;
   SigPromoter promoter(signal);
-  if (!promoter.computeIntervals() || promoter.hasOverlappingDrives())
+  if (!promoter.computeIntervals() || promoter.hasOverlappingDrives() ||
+      promoter.holdsState())
     return promoter.refusal;
   return std::nullopt;
 }
@@ -427,7 +489,8 @@ void Sig2RegPass::runOnOperation() {
       }
 
       SigPromoter promoter(signal);
-      if (!promoter.computeIntervals() || promoter.hasOverlappingDrives())
+      if (!promoter.computeIntervals() || promoter.hasOverlappingDrives() ||
+          promoter.holdsState())
         continue;
       promoter.replaceSignal();
     }

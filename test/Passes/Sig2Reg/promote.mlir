@@ -114,15 +114,16 @@ hw.module @delays(%a: i8) -> (i8, i8, i8, i8, i8) {
 // set between the initial value's bits 0-4 and 6-7. A delayed drive delays
 // its own bits. An unused projection goes too.
 // CHECK-LABEL: hw.module @static_nested
-// CHECK:         %[[LO:.+]] = comb.extract %init from 0 : (i8) -> i5
+// CHECK:         %[[LO:.+]] = hw.constant 5 : i5
 // CHECK-NEXT:    %[[DL:.+]] = vesk.delay %a by #vesk.time<0ns, 1d, 0e> : i1
-// CHECK-NEXT:    %[[HI:.+]] = comb.extract %init from 6 : (i8) -> i2
+// CHECK-NEXT:    %[[HI:.+]] = hw.constant 1 : i2
 // CHECK-NEXT:    %[[V:.+]] = comb.concat %[[HI]], %[[DL]], %[[LO]] : i2, i1, i5
 // CHECK-NEXT:    %[[BIT:.+]] = comb.extract %[[V]] from 5 : (i8) -> i1
 // CHECK-NEXT:    %[[MID:.+]] = comb.extract %[[V]] from 3 : (i8) -> i4
 // CHECK-NOT:     vesk.sig
 // CHECK:         hw.output %[[MID]], %[[BIT]] : i4, i1
-hw.module @static_nested(%init: i8, %a: i1) -> (i4, i1) {
+hw.module @static_nested(%a: i1) -> (i4, i1) {
+  %init = hw.constant 0x45 : i8
   %c1_i3 = hw.constant 1 : i3
   %c3_i3 = hw.constant 3 : i3
   %c2_i2 = hw.constant 2 : i2
@@ -141,38 +142,29 @@ hw.module @static_nested(%init: i8, %a: i1) -> (i4, i1) {
 
 // Bit 3 of a slice at %i of the upper byte: a dynamic offset keeps its fixed
 // part (8) and its index values (%i, then the constant 3, which is no longer
-// folded in). Its start may be anything from bit 8 to bit 18, so it does not
-// conflict with a drive of the lower byte.
+// folded in). Its start may be anything from bit 8 to bit 18, past the end
+// of the signal, where a probe reads zeros.
 // CHECK-LABEL: hw.module @dynamic_nested
-// CHECK:         %[[UP:.+]] = comb.extract %init from 8 : (i16) -> i8
-// CHECK-NEXT:    %[[V0:.+]] = comb.concat %[[UP]], %a : i8, i8
-// CHECK:         %[[I:.+]] = comb.concat %c0_i13{{(_[0-9]+)?}}, %i : i13, i3
-// CHECK-NEXT:    %[[I8:.+]] = comb.add %[[I]], %c8_i16{{(_[0-9]+)?}} : i16
-// CHECK:         %[[IDX:.+]] = comb.add %[[I8]], %c3_i16{{(_[0-9]+)?}} : i16
-// CHECK-NEXT:    %[[M:.+]] = comb.shl %c1_i16{{(_[0-9]+)?}}, %[[IDX]] : i16
-// CHECK:         %[[INV:.+]] = comb.xor %[[M]], %cm1_i16{{(_[0-9]+)?}} : i16
-// CHECK-NEXT:    %[[K:.+]] = comb.and %[[V0]], %[[INV]] : i16
-// CHECK:         %[[D:.+]] = comb.concat %c0_i15{{(_[0-9]+)?}}, %b : i15, i1
-// CHECK-NEXT:    %[[S:.+]] = comb.shl %[[D]], %[[IDX]] : i16
-// CHECK-NEXT:    %[[V1:.+]] = comb.or %[[S]], %[[K]] : i16
+// CHECK:         %[[V:.+]] = comb.concat %b, %a : i8, i8
 // CHECK:         %[[PI:.+]] = comb.concat %c0_i13{{(_[0-9]+)?}}, %i : i13, i3
 // CHECK-NEXT:    %[[PI8:.+]] = comb.add %[[PI]], %c8_i16{{(_[0-9]+)?}} : i16
 // CHECK:         %[[PIDX:.+]] = comb.add %[[PI8]], %c3_i16{{(_[0-9]+)?}} : i16
-// CHECK-NEXT:    %[[SH:.+]] = comb.shru %[[V1]], %[[PIDX]] : i16
+// CHECK-NEXT:    %[[SH:.+]] = comb.shru %[[V]], %[[PIDX]] : i16
 // CHECK-NEXT:    %[[P:.+]] = comb.extract %[[SH]] from 0 : (i16) -> i1
 // CHECK-NOT:     vesk.
 // CHECK:         hw.output %[[P]] : i1
-hw.module @dynamic_nested(%init: i16, %i: i3, %a: i8, %b: i1) -> (i1) {
+hw.module @dynamic_nested(%i: i3, %a: i8, %b: i8) -> (i1) {
+  %c0 = hw.constant 0 : i16
   %c0_i4 = hw.constant 0 : i4
   %c8_i4 = hw.constant 8 : i4
   %c3_i2 = hw.constant 3 : i2
   %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
-  %s = vesk.sig %init : i16
+  %s = vesk.sig %c0 : i16
   %upper = vesk.sig.extract %s from %c8_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i8>
   %nib = vesk.sig.extract %upper from %i : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
   %bit = vesk.sig.extract %nib from %c3_i2 : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
   %lower = vesk.sig.extract %s from %c0_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i8>
-  vesk.drv %bit, %b after %eps : i1
+  vesk.drv %upper, %b after %eps : i8
   vesk.drv %lower, %a after %eps : i8
   %p = vesk.prb %bit : i1
   hw.output %p : i1
@@ -243,37 +235,55 @@ hw.module @bit_drives(%a: i1, %b: i1, %c: i1, %d: i1) -> (i4) {
 
 // -----
 
-// A dynamic drive between static ones keeps the offset order: the bits
-// below it are laid over the initial value first, then the dynamic drive
-// by its mask, then the bits above it over that, so they win over whatever
-// the dynamic one reaches.
-// CHECK-LABEL: hw.module @static_dynamic_static
-// CHECK:         %[[REST:.+]] = comb.extract %init from 4 : (i16) -> i12
-// CHECK-NEXT:    %[[V0:.+]] = comb.concat %[[REST]], %a : i12, i4
-// CHECK:         %[[IDX:.+]] = comb.add %{{.+}}, %c4_i16{{(_[0-9]+)?}} : i16
-// CHECK-NEXT:    %[[M:.+]] = comb.shl %c1_i16{{(_[0-9]+)?}}, %[[IDX]] : i16
-// CHECK:         %[[INV:.+]] = comb.xor %[[M]], %cm1_i16{{(_[0-9]+)?}} : i16
-// CHECK-NEXT:    %[[K:.+]] = comb.and %[[V0]], %[[INV]] : i16
-// CHECK:         %[[D:.+]] = comb.concat %c0_i15{{(_[0-9]+)?}}, %b : i15, i1
-// CHECK-NEXT:    %[[S:.+]] = comb.shl %[[D]], %[[IDX]] : i16
-// CHECK-NEXT:    %[[V1:.+]] = comb.or %[[S]], %[[K]] : i16
-// CHECK-NEXT:    %[[LOW:.+]] = comb.extract %[[V1]] from 0 : (i16) -> i12
-// CHECK-NEXT:    %[[V2:.+]] = comb.concat %c, %[[LOW]] : i4, i12
-// CHECK-NOT:     vesk.
-// CHECK:         hw.output %[[V2]] : i16
-hw.module @static_dynamic_static(%init: i16, %i: i2, %a: i4, %b: i1, %c: i4) -> (i16) {
-  %c0_i4 = hw.constant 0 : i4
-  %c4_i4 = hw.constant 4 : i4
-  %c12_i4 = hw.constant 12 : i4
+// A drive of the signal's own value stays exact where the signal's start is
+// never seen: through a register, which starts where it starts whatever its
+// input, and, from a zero initial value, after a delay or through a
+// process, which start at zero too. Bits that no drive writes may come from
+// an initial value that never changes, however it is built.
+// CHECK-LABEL: hw.module @own_value
+// CHECK:         %[[INC:.+]] = comb.add %[[Q:.+]], %c1_i8 : i8
+// CHECK-NEXT:    %[[Q]] = seq.firreg %[[INC]] clock %{{.+}} : i8
+// CHECK-NEXT:    %[[T:.+]] = vesk.delay %[[T1:.+]] by #vesk.time<1ns, 0d, 0e> : i8
+// CHECK-NEXT:    %[[T1]] = comb.add %[[T]], %c1_i8 : i8
+// CHECK:         %[[H:.+]] = hw.bitcast %{{.+}} : (i9) -> !hw.struct<a: i1, b: i8>
+// CHECK-NEXT:    %{{.+}} = vesk.process -> !hw.struct<a: i1, b: i8> {
+// CHECK:           vesk.wait yield (%[[H]] : !hw.struct<a: i1, b: i8>), (%[[H]] : !hw.struct<a: i1, b: i8>)
+// CHECK:         %[[M:.+]] = comb.concat %{{.+}}, %b : i4, i4
+// CHECK-NOT:     vesk.{{sig|prb|drv}}
+// CHECK:         hw.output %[[Q]], %[[T]], %[[H]], %[[M]]
+hw.module @own_value(%clk: i1, %b: i4) -> (i8, i8, !hw.struct<a: i1, b: i8>, i8) {
+  %false = hw.constant false
+  %c0 = hw.constant 0 : i8
+  %c1 = hw.constant 1 : i8
+  %c5 = hw.constant 5 : i8
+  %c3_i4 = hw.constant 3 : i4
+  %c0_i3 = hw.constant 0 : i3
   %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
-  %s = vesk.sig %init : i16
-  %lo = vesk.sig.extract %s from %c0_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i4>
-  %mid = vesk.sig.extract %s from %c4_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i4>
-  %bit = vesk.sig.extract %mid from %i : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
-  %hi = vesk.sig.extract %s from %c12_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i4>
-  vesk.drv %hi, %c after %eps : i4
-  vesk.drv %bit, %b after %eps : i1
-  vesk.drv %lo, %a after %eps : i4
-  %p = vesk.prb %s : i16
-  hw.output %p : i16
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %k = seq.to_clock %clk
+  %count = vesk.sig %c5 : i8
+  %pc = vesk.prb %count : i8
+  %inc = comb.add %pc, %c1 : i8
+  %q = seq.firreg %inc clock %k : i8
+  vesk.drv %count, %q after %eps : i8
+  %ticks = vesk.sig %c0 : i8
+  %pt = vesk.prb %ticks : i8
+  %next = comb.add %pt, %c1 : i8
+  vesk.drv %ticks, %next after %ns : i8
+  %zero = hw.struct_create (%false, %c0) : !hw.struct<a: i1, b: i8>
+  %held = vesk.sig %zero : !hw.struct<a: i1, b: i8>
+  %ph = vesk.prb %held : !hw.struct<a: i1, b: i8>
+  %r = vesk.process -> !hw.struct<a: i1, b: i8> {
+    cf.br ^loop
+  ^loop:
+    vesk.wait yield (%ph : !hw.struct<a: i1, b: i8>), (%ph : !hw.struct<a: i1, b: i8>), ^loop
+  }
+  vesk.drv %held, %r after %eps : !hw.struct<a: i1, b: i8>
+  %x = comb.xor %c3_i4, %c3_i4 : i4
+  %init = comb.concat %c3_i4, %x : i4, i4
+  %mixed = vesk.sig %init : i8
+  %lo = vesk.sig.extract %mixed from %c0_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %lo, %b after %eps : i4
+  %pm = vesk.prb %mixed : i8
+  hw.output %pc, %pt, %ph, %pm : i8, i8, !hw.struct<a: i1, b: i8>, i8
 }

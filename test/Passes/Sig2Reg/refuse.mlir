@@ -3,6 +3,8 @@
 // RUN: korvel-opt %s --split-input-file --vesk-sig2reg > %t.out.mlir
 // RUN: korvel-opt %s --split-input-file > %t.ref.mlir
 // RUN: diff %t.ref.mlir %t.out.mlir
+// Where it matters which test refuses a signal, the explain report names it.
+// RUN: korvel-opt %s --split-input-file --vesk-explain -o /dev/null 2>&1 | FileCheck %s --check-prefix=WHY
 
 // Front-end style counter: every signal is read or written inside the
 // process, even the clock that is driven from its port in the module body.
@@ -190,4 +192,115 @@ hw.module @indices_past_the_end(%a: i8, %b: i4, %i: i4, %j: i8) -> (i1, i4, i1, 
   %p5 = vesk.prb %written : i4
   %q5 = comb.extract %p5 from 0 : (i4) -> i1
   hw.output %p1, %p2, %p3, %p4, %q5 : i1, i4, i1, i1, i1
+}
+
+// -----
+
+// A drive through an index that moves writes the bits it points at now; the
+// bits it wrote at earlier indices keep what it wrote there, which no value
+// built from the current index can tell: from 0b0101, i = 1 then i = 2 with
+// the drive writing i leaves 0b1010, where initial value and current slice
+// give 0b1001. Static drives around a dynamic one do not change that.
+hw.module @dynamic_drives(%i: i2, %a: i4, %b: i1, %c: i4) -> (i4, i16) {
+  %c5 = hw.constant 5 : i4
+  %c0_i16 = hw.constant 0 : i16
+  %c0_i4 = hw.constant 0 : i4
+  %c4_i4 = hw.constant 4 : i4
+  %c12_i4 = hw.constant 12 : i4
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: a drive writes bits chosen at run time
+  %moving = vesk.sig %c5 : i4
+  %part = vesk.sig.extract %moving from %i : (!vesk.ref<i4>, i2) -> !vesk.ref<i2>
+  vesk.drv %part, %i after %delta : i2
+  %p0 = vesk.prb %moving : i4
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: a drive writes bits chosen at run time
+  %between = vesk.sig %c0_i16 : i16
+  %lo = vesk.sig.extract %between from %c0_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i4>
+  %mid = vesk.sig.extract %between from %c4_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i4>
+  %bit = vesk.sig.extract %mid from %i : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  %hi = vesk.sig.extract %between from %c12_i4 : (!vesk.ref<i16>, i4) -> !vesk.ref<i4>
+  vesk.drv %hi, %c after %eps : i4
+  vesk.drv %bit, %b after %eps : i1
+  vesk.drv %lo, %a after %eps : i4
+  %p1 = vesk.prb %between : i16
+  hw.output %p0, %p1 : i4, i16
+}
+
+// -----
+
+// A drive of the signal's own value, by whatever path that follows it in
+// the same step, holds the signal at its initial value. Promoted, an
+// immediate one is a value computed from itself (here also through a cast
+// of a union, which does not fold away, and through a combinational
+// region); a delayed one, or one through a process, starts from the zero
+// that a delay and a process result start with instead of the initial
+// value 3.
+hw.module @own_value(%a: i1) -> (!hw.union<a: i1, b: i8>, i8, i8, i8, i8) {
+  %c3 = hw.constant 3 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %init = hw.union_create "a", %a : !hw.union<a: i1, b: i8>
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: a drive writes back its own value at once
+  %u = vesk.sig %init : !hw.union<a: i1, b: i8>
+  %pu = vesk.prb %u : !hw.union<a: i1, b: i8>
+  vesk.drv %u, %pu after %eps : !hw.union<a: i1, b: i8>
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: a drive writes back its own value at once
+  %comb = vesk.sig %c3 : i8
+  %pc = vesk.prb %comb : i8
+  %next = vesk.combinational -> i8 {
+    %n = comb.and %pc, %pc : i8
+    vesk.yield %n : i8
+  }
+  vesk.drv %comb, %next after %eps : i8
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: a drive writes back its own value, which would start at zero, not at its initial value
+  %held = vesk.sig %c3 : i8
+  %ph = vesk.prb %held : i8
+  vesk.drv %held, %ph after %delta : i8
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: a drive writes back its own value, which would start at zero, not at its initial value
+  %looped = vesk.sig %c3 : i8
+  %pl = vesk.prb %looped : i8
+  %r = vesk.process -> i8 {
+    cf.br ^loop
+  ^loop:
+    vesk.wait yield (%pl : i8), delay %ns, ^loop
+  }
+  vesk.drv %looped, %r after %ns : i8
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: a drive writes back its own value, which would start at zero, not at its initial value
+  %shifted = vesk.sig %c3 : i8
+  %ps = vesk.prb %shifted : i8
+  %d = vesk.delay %ps by #vesk.time<1ns, 0d, 0e> : i8
+  vesk.drv %shifted, %d after %eps : i8
+  hw.output %pu, %pc, %ph, %pl, %ps : !hw.union<a: i1, b: i8>, i8, i8, i8, i8
+}
+
+// -----
+
+// Bits that no drive writes hold the initial value as it was at time 0,
+// with every input 0; an initial value computed from an input, a probe or
+// a process result changes after that, and its expression would follow.
+hw.module @changing_init(%a: i4, %b: i1) -> (i4, i4, i4, i4) {
+  %c0_i2 = hw.constant 0 : i2
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: bits no drive writes keep its initial value as it was at time 0
+  %undriven = vesk.sig %a : i4
+  %p0 = vesk.prb %undriven : i4
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: bits no drive writes keep its initial value as it was at time 0
+  %partly = vesk.sig %a : i4
+  %low = vesk.sig.extract %partly from %c0_i2 : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  vesk.drv %low, %b after %eps : i1
+  %p1 = vesk.prb %partly : i4
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: bits no drive writes keep its initial value as it was at time 0
+  %copy = vesk.sig %p0 : i4
+  %p2 = vesk.prb %copy : i4
+  %r = vesk.process -> i4 {
+    cf.br ^loop
+  ^loop:
+    vesk.wait yield (%a : i4), (%a : i4), ^loop
+  }
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: bits no drive writes keep its initial value as it was at time 0
+  %fromproc = vesk.sig %r : i4
+  %p3 = vesk.prb %fromproc : i4
+  hw.output %p0, %p1, %p2, %p3 : i4, i4, i4, i4
 }
