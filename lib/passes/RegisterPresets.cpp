@@ -10,8 +10,9 @@
 //
 // The preset is the packed bit vector of the value: an aggregate initial
 // value built from constants (struct and array creation, concatenation,
-// bitcasts) packs with the first operand in the most significant bits, the
-// layout every op of the hw dialect and the simulator share.
+// bitcasts) packs with the first operand in the most significant bits, and a
+// union holds its field in the low bits: the layout every op of the hw
+// dialect and the simulator share.
 //
 //===----------------------------------------------------------------------===//
 
@@ -64,6 +65,16 @@ static std::optional<APInt> getConstantBits(Value value) {
       .Case<hw::StructCreateOp, hw::ArrayCreateOp, hw::ArrayConcatOp,
             comb::ConcatOp>(
           [&](Operation *op) { return packOperands(op->getOperands()); })
+      .Case<hw::UnionCreateOp>(
+          [](hw::UnionCreateOp op) -> std::optional<APInt> {
+            // The field sits in the low bits; the bits above a narrower
+            // field are zero.
+            std::optional<APInt> bits = getConstantBits(op.getInput());
+            int64_t width = hw::getBitWidth(op.getResult().getType());
+            if (!bits || width < int64_t(bits->getBitWidth()))
+              return std::nullopt;
+            return bits->zext(width);
+          })
       .Case<hw::BitcastOp>([](hw::BitcastOp op) -> std::optional<APInt> {
         std::optional<APInt> bits = getConstantBits(op.getInput());
         if (!bits || int64_t(bits->getBitWidth()) !=
