@@ -142,6 +142,78 @@ static bool hasFixedTarget(Value ref) {
   return true;
 }
 
+/// Whether `value` is the same whenever its definition runs: built by
+/// operations without effects from constants alone. Such a value may be
+/// computed anywhere in the process.
+static bool isInvariant(Value value, unsigned depth = 0) {
+  Operation *op = value.getDefiningOp();
+  if (!op)
+    return false;
+  if (op->hasTrait<OpTrait::ConstantLike>())
+    return true;
+  if (depth == 8 || op->getNumRegions() != 0 || !isMemoryEffectFree(op))
+    return false;
+  return llvm::all_of(op->getOperands(), [&](Value operand) {
+    return isInvariant(operand, depth + 1);
+  });
+}
+
+/// Whether one activation computes every value it uses from the process
+/// before using it. The analysis and the copies of the process read every
+/// value as of the activation; a value from before the wait (computed at
+/// time 0 before the first wait, or at the end of the previous activation)
+/// holds what the triggers and inputs were then, which neither can express.
+static bool usesOnlyActivationValues(ProcessOp process, WaitOp wait) {
+  Region &body = process.getBody();
+  // The blocks one activation runs: from the wait's destination up to the
+  // wait again.
+  auto successorsOf = [](Block *block) -> SuccessorRange {
+    if (isa<WaitOp>(block->getTerminator()))
+      return SuccessorRange();
+    return block->getSuccessors();
+  };
+  Block *dest = wait.getDest();
+  auto reachAvoiding = [&](Block *avoid) {
+    SmallPtrSet<Block *, 16> reached;
+    if (dest == avoid)
+      return reached;
+    SmallVector<Block *, 8> worklist{dest};
+    reached.insert(dest);
+    while (!worklist.empty())
+      for (Block *successor : successorsOf(worklist.pop_back_val()))
+        if (successor != avoid && reached.insert(successor).second)
+          worklist.push_back(successor);
+    return reached;
+  };
+  SmallPtrSet<Block *, 16> activation = reachAvoiding(nullptr);
+  // Per defining block, the blocks an activation reaches without running it.
+  DenseMap<Block *, SmallPtrSet<Block *, 16>> bypassing;
+
+  for (Block *block : activation) {
+    WalkResult result = block->walk([&](Operation *op) {
+      for (Value operand : op->getOperands()) {
+        Block *defBlock = operand.getParentBlock();
+        if (defBlock == block || defBlock->getParent() != &body)
+          continue;
+        if (activation.contains(defBlock)) {
+          auto it = bypassing.find(defBlock);
+          if (it == bypassing.end())
+            it = bypassing.try_emplace(defBlock, reachAvoiding(defBlock))
+                     .first;
+          if (!it->second.contains(block))
+            continue;
+        }
+        if (!isInvariant(operand))
+          return WalkResult::interrupt();
+      }
+      return WalkResult::advance();
+    });
+    if (result.wasInterrupted())
+      return false;
+  }
+  return true;
+}
+
 /// Work out under which trigger condition the drive drives which value and
 /// match that against the edge patterns of a register.
 bool Deseq::analyzeDrive(DriveInfo &drive) {
@@ -386,6 +458,9 @@ bool Deseq::recognize() {
 
   if (drives.empty())
     return true;
+
+  if (!usesOnlyActivationValues(process, wait))
+    return refuse("it uses after its wait a value computed before it");
 
   for (DriveInfo &drive : drives)
     if (!analyzeDrive(drive))

@@ -711,3 +711,64 @@ hw.module @moving_target(%clk: i1, %d: i1, %i: i2) {
   }
   vesk.drv %bit, %r#0 after %delta if %r#1 : i1
 }
+
+// -----
+
+// Values from before the wait: a bit of the clock and a sum computed once at
+// time 0, and a sum computed at the end of the previous activation. Each
+// holds what its inputs were then, which neither the analysis of the
+// activation nor a copy of the process can give a register.
+hw.module @before_first_wait(%clk: i1, %a: i8, %b: i8) {
+  %c0 = hw.constant 0 : i8
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %s = vesk.sig name "s" %c0 : i8
+  %r:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    %nclk = comb.xor %clk, %true : i1
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    %sel = comb.mux %nclk, %a, %b : i8
+    cf.cond_br %rise, ^wait(%sel, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+  %t:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    %sum = comb.add %a, %b : i8
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%sum, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %s, %t#0 after %delta if %t#1 : i8
+}
+
+// -----
+
+hw.module @end_of_last_activation(%clk: i1, %a: i8, %b: i8) {
+  %c0 = hw.constant 0 : i8
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %r:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    %sum = comb.add %a, %b : i8
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%sum, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+}

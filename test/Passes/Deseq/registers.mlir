@@ -253,3 +253,32 @@ hw.module @unmodelled_bit(%clk: i1, %x: i1, %c: i7) {
   }
   vesk.drv %q, %r#0 after %delta if %r#1 : i8
 }
+
+// -----
+
+// A value built from constants alone is the same wherever it is computed:
+// one computed before the first wait may be used by every activation.
+
+// CHECK-LABEL: hw.module @constant_before_wait
+// CHECK-NOT:     vesk.process
+// CHECK:         seq.firreg {{%.+}} clock {{%.+}} {name = "q"} : i8
+hw.module @constant_before_wait(%clk: i1, %d: i8) {
+  %c0 = hw.constant 0 : i8
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %r:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    %c5 = hw.constant 5 : i8
+    %mask = comb.xor %c5, %c5, %c5 : i8
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    %val = comb.and %d, %mask : i8
+    cf.cond_br %rise, ^wait(%val, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+}
