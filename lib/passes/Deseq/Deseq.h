@@ -187,6 +187,7 @@ private:
   bool analyzeDrive(DriveInfo &drive);
   bool matchClock(DriveInfo &drive, const TermList &items);
   bool matchClockAndReset(DriveInfo &drive, const TermList &items);
+  bool drivesNothingAtTimeZero();
 
   // Analysis.
   void setNumInputs(unsigned count);

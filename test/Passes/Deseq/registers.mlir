@@ -282,3 +282,50 @@ hw.module @constant_before_wait(%clk: i1, %d: i8) {
   }
   vesk.drv %q, %r#0 after %delta if %r#1 : i8
 }
+
+// -----
+
+// At time 0 a process may drive what its signal already holds, and the code
+// before its first wait may run the clock-edge test where the clock is known
+// to start at 0: an input, or a signal starting at 0.
+
+// CHECK-LABEL: hw.module @time_zero_drives
+// CHECK-NOT:     vesk.process
+// CHECK-DAG:     seq.firreg %d clock {{%.+}} {name = "q"} : i8
+// CHECK-DAG:     seq.firreg {{%.+}} clock {{%.+}} {name = "p"} : i8
+hw.module @time_zero_drives(%clk_in: i1, %d: i8) {
+  %c7 = hw.constant 7 : i8
+  %zero = hw.constant false
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c7 : i8
+  %p = vesk.sig name "p" %c7 : i8
+  %clks = vesk.sig name "clk" %zero : i1
+  vesk.drv %clks, %clk_in after %eps : i1
+  %clk = vesk.prb %clks : i1
+  %r:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    cf.br ^wait(%c7, %true : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c7, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+  %t:2 = vesk.process -> i8, i1 {
+    %false = hw.constant false
+    cf.br ^check(%false : i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    %sum = comb.add %d, %c7 : i8
+    cf.cond_br %rise, ^wait(%sum, %true : i8, i1), ^wait(%c7, %false : i8, i1)
+  }
+  vesk.drv %p, %t#0 after %delta if %t#1 : i8
+}
