@@ -816,3 +816,46 @@ hw.module @drive_at_time_zero(%clk_in: i1, %d: i8) {
   }
   vesk.drv %p, %t#0 after %delta if %t#1 : i8
 }
+
+// -----
+
+// Another drive writes bits of q one epsilon after time 0 (a part of them,
+// or through a part whose place is chosen at run time), where q's register
+// would write its start too; the process itself does not write q then.
+hw.module @time_zero_writer(%clk: i1, %d: i8, %i: i3) {
+  %c0 = hw.constant 0 : i8
+  %c5 = hw.constant 5 : i4
+  %c2 = hw.constant 2 : i3
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %part = vesk.sig.extract %q from %c2 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %part, %c5 after %eps : i4
+  %p = vesk.sig name "p" %c0 : i8
+  %moving = vesk.sig.extract %p from %i : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %moving, %c5 after %eps : i4
+  %r:4 = vesk.process -> i8, i1, i8, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en, %v, %en : i8, i1, i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+  %t:4 = vesk.process -> i8, i1, i8, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en, %v, %en : i8, i1, i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %p, %t#0 after %delta if %t#1 : i8
+}
