@@ -10,10 +10,13 @@
 //
 // The preset is the packed bit vector of the value: an aggregate initial
 // value built from constants (struct and array creation, concatenation,
-// bitcasts) packs with the first operand in the most significant bits, the
-// layout every op of the hw dialect and the simulator share.
+// bitcasts) packs with the first operand in the most significant bits, and a
+// union holds its field in the low bits: the layout every op of the hw
+// dialect and the simulator share.
 //
 //===----------------------------------------------------------------------===//
+
+#include "Deseq/Deseq.h"
 
 #include "passes/Passes.h"
 
@@ -64,6 +67,16 @@ static std::optional<APInt> getConstantBits(Value value) {
       .Case<hw::StructCreateOp, hw::ArrayCreateOp, hw::ArrayConcatOp,
             comb::ConcatOp>(
           [&](Operation *op) { return packOperands(op->getOperands()); })
+      .Case<hw::UnionCreateOp>(
+          [](hw::UnionCreateOp op) -> std::optional<APInt> {
+            // The field sits in the low bits; the bits above a narrower
+            // field are zero.
+            std::optional<APInt> bits = getConstantBits(op.getInput());
+            int64_t width = hw::getBitWidth(op.getResult().getType());
+            if (!bits || width < int64_t(bits->getBitWidth()))
+              return std::nullopt;
+            return bits->zext(width);
+          })
       .Case<hw::BitcastOp>([](hw::BitcastOp op) -> std::optional<APInt> {
         std::optional<APInt> bits = getConstantBits(op.getInput());
         if (!bits || int64_t(bits->getBitWidth()) !=
@@ -72,63 +85,6 @@ static std::optional<APInt> getConstantBits(Value value) {
         return bits;
       })
       .Default([](Operation *) { return std::nullopt; });
-}
-
-/// The bits a reference selects of the signal it projects: the signal and the
-/// offset of the lowest bit, when every projection on the way has a constant
-/// index and stays inside the signal.
-static std::optional<std::pair<SignalOp, uint64_t>> getSignalBits(Value ref) {
-  uint64_t offset = 0;
-  while (Operation *op = ref.getDefiningOp()) {
-    if (auto signal = dyn_cast<SignalOp>(op))
-      return std::make_pair(signal, offset);
-    Value input = op->getNumOperands() ? op->getOperand(0) : Value();
-    if (!input)
-      return std::nullopt;
-    Type inputType =
-        hw::getCanonicalType(cast<RefType>(input.getType()).getNestedType());
-    Type resultType = cast<RefType>(ref.getType()).getNestedType();
-    int64_t inputWidth = hw::getBitWidth(inputType);
-    int64_t resultWidth = hw::getBitWidth(resultType);
-    if (inputWidth < 0 || resultWidth < 0)
-      return std::nullopt;
-    uint64_t low = 0;
-    if (auto extract = dyn_cast<SigExtractOp>(op)) {
-      std::optional<uint64_t> index =
-          getFoldedConstantIndex(extract.getLowBit());
-      if (!index)
-        return std::nullopt;
-      low = *index;
-    } else if (auto get = dyn_cast<SigArrayGetOp>(op)) {
-      std::optional<uint64_t> index = getFoldedConstantIndex(get.getIndex());
-      // Element 0 holds the least significant bits.
-      if (!index || *index >= uint64_t(inputWidth))
-        return std::nullopt;
-      low = *index * uint64_t(resultWidth);
-    } else if (auto extract = dyn_cast<SigStructExtractOp>(op)) {
-      // A union field is its low bits; a struct field sits above the fields
-      // that follow it.
-      if (auto structType = dyn_cast<hw::StructType>(inputType)) {
-        std::optional<unsigned> fieldIndex =
-            structType.getFieldIndex(extract.getField());
-        if (!fieldIndex)
-          return std::nullopt;
-        for (const hw::FieldInfo &field :
-             structType.getElements().drop_front(*fieldIndex + 1))
-          low += hw::getBitWidth(field.type);
-      } else if (!isa<hw::UnionType>(inputType)) {
-        return std::nullopt;
-      }
-    } else {
-      return std::nullopt;
-    }
-    // A write past the end is dropped, so such bits have no start to keep.
-    if (low + uint64_t(resultWidth) > uint64_t(inputWidth))
-      return std::nullopt;
-    offset += low;
-    ref = input;
-  }
-  return std::nullopt;
 }
 
 /// Whether every use of `ref` (a signal or a projection of it) reads it or
@@ -166,7 +122,7 @@ static std::optional<APInt> getDrivenSignalInit(seq::FirRegOp reg) {
       continue;
     if (drive.getEnable() && !matchPattern(drive.getEnable(), m_One()))
       return std::nullopt;
-    auto bits = getSignalBits(drive.getSignal());
+    auto bits = deseq::detail::getSignalBits(drive.getSignal());
     if (!bits)
       return std::nullopt;
     auto [signal, offset] = *bits;

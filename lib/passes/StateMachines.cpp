@@ -521,6 +521,12 @@ bool StateMachine::collectDrives() {
       drives.push_back(info);
     }
   }
+  // Each drive gets a register, which writes its signal at time 0; no other
+  // writer may meet that write in the slot of time 0.
+  for (const Drive &drive : drives)
+    if (deseq::detail::mayWriteAtTimeZeroWith(drive.op, seen))
+      return refuse("another drive may write the bits of a drive it feeds "
+                    "at time 0");
   return true;
 }
 

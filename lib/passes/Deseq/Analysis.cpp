@@ -12,10 +12,13 @@
 
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
+#include "hw/HWTypes.h"
 #include "support/ConstantIndex.h"
+#include "support/DelayKind.h"
 
 #include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
+#include "mlir/IR/Matchers.h"
 #include "llvm/ADT/STLExtras.h"
 
 using namespace mlir;
@@ -70,6 +73,131 @@ Value canonicalizeBlockArg(BlockArgument arg,
       return arg;
   }
   return result ? result : arg;
+}
+
+/// The bits a reference selects of the signal it projects: the signal and the
+/// offset of the lowest bit, when every projection on the way has a constant
+/// index and stays inside the signal.
+std::optional<std::pair<SignalOp, uint64_t>> getSignalBits(Value ref) {
+  uint64_t offset = 0;
+  while (Operation *op = ref.getDefiningOp()) {
+    if (auto signal = dyn_cast<SignalOp>(op))
+      return std::make_pair(signal, offset);
+    Value input = op->getNumOperands() ? op->getOperand(0) : Value();
+    if (!input)
+      return std::nullopt;
+    Type inputType =
+        hw::getCanonicalType(cast<RefType>(input.getType()).getNestedType());
+    Type resultType = cast<RefType>(ref.getType()).getNestedType();
+    int64_t inputWidth = hw::getBitWidth(inputType);
+    int64_t resultWidth = hw::getBitWidth(resultType);
+    if (inputWidth < 0 || resultWidth < 0)
+      return std::nullopt;
+    uint64_t low = 0;
+    if (auto extract = dyn_cast<SigExtractOp>(op)) {
+      std::optional<uint64_t> index =
+          getFoldedConstantIndex(extract.getLowBit());
+      if (!index)
+        return std::nullopt;
+      low = *index;
+    } else if (auto get = dyn_cast<SigArrayGetOp>(op)) {
+      std::optional<uint64_t> index = getFoldedConstantIndex(get.getIndex());
+      // Element 0 holds the least significant bits.
+      if (!index || *index >= uint64_t(inputWidth))
+        return std::nullopt;
+      low = *index * uint64_t(resultWidth);
+    } else if (auto extract = dyn_cast<SigStructExtractOp>(op)) {
+      // A union field is its low bits; a struct field sits above the fields
+      // that follow it.
+      if (auto structType = dyn_cast<hw::StructType>(inputType)) {
+        std::optional<unsigned> fieldIndex =
+            structType.getFieldIndex(extract.getField());
+        if (!fieldIndex)
+          return std::nullopt;
+        for (const hw::FieldInfo &field :
+             structType.getElements().drop_front(*fieldIndex + 1))
+          low += hw::getBitWidth(field.type);
+      } else if (!isa<hw::UnionType>(inputType)) {
+        return std::nullopt;
+      }
+    } else {
+      return std::nullopt;
+    }
+    // A write past the end is dropped, so such bits have no start to keep.
+    if (low + uint64_t(resultWidth) > uint64_t(inputWidth))
+      return std::nullopt;
+    offset += low;
+    ref = input;
+  }
+  return std::nullopt;
+}
+
+
+/// The signal `ref` projects, whatever the indices on the way.
+static SignalOp getRootSignal(Value ref) {
+  while (Operation *op = ref.getDefiningOp()) {
+    if (auto signal = dyn_cast<SignalOp>(op))
+      return signal;
+    if (!isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp, SigStructExtractOp>(
+            op))
+      return {};
+    ref = op->getOperand(0);
+  }
+  return {};
+}
+
+/// The bits of its signal `ref` selects, as a half-open range.
+static std::optional<std::pair<SignalOp, std::pair<uint64_t, uint64_t>>>
+getBitRange(Value ref) {
+  auto bits = getSignalBits(ref);
+  int64_t width =
+      hw::getBitWidth(cast<RefType>(ref.getType()).getNestedType());
+  if (!bits || width < 0)
+    return std::nullopt;
+  return std::make_pair(bits->first,
+                        std::make_pair(bits->second, bits->second + width));
+}
+
+bool mayWriteAtTimeZeroWith(DriveOp drive,
+                            const SmallPtrSetImpl<Operation *> &own) {
+  SignalOp signal = getRootSignal(drive.getSignal());
+  if (!signal)
+    return false;
+  auto range = getBitRange(drive.getSignal());
+  SmallVector<Value, 8> refs{signal.getResult()};
+  while (!refs.empty()) {
+    Value ref = refs.pop_back_val();
+    for (OpOperand &use : ref.getUses()) {
+      Operation *user = use.getOwner();
+      if (isa<ProbeOp>(user))
+        continue;
+      if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp,
+              SigStructExtractOp>(user) &&
+          use.getOperandNumber() == 0) {
+        refs.push_back(user->getResult(0));
+        continue;
+      }
+      auto other = dyn_cast<DriveOp>(user);
+      // Anything else may write through the reference.
+      if (!other || use.getOperandNumber() != 0)
+        return true;
+      if (own.contains(other))
+        continue;
+      // Later in the slot than the register's write, or never enabled.
+      std::optional<TimeAttr> delay = getConstantDelay(other);
+      if (delay && getDelayKind(*delay) != DelayKind::Blocking)
+        continue;
+      if (other.getEnable() && matchPattern(other.getEnable(), m_Zero()))
+        continue;
+      auto otherRange = getBitRange(other.getSignal());
+      if (range && otherRange &&
+          (otherRange->second.first >= range->second.second ||
+           range->second.first >= otherRange->second.second))
+        continue;
+      return true;
+    }
+  }
+  return false;
 }
 
 } // namespace korvel::vesk::deseq::detail

@@ -92,6 +92,18 @@ Value canonicalizeBlockArg(BlockArgument arg,
 /// Which field or bit range of which root value `value` is.
 ValueField getValueField(Value value);
 
+/// The bits a reference selects of the signal it projects: the signal and the
+/// offset of the lowest bit, when every projection on the way has a constant
+/// index and stays inside the signal.
+std::optional<std::pair<SignalOp, uint64_t>> getSignalBits(Value ref);
+
+/// Whether a drive not in `own` may write bits that `drive` writes in the
+/// time slot of time 0, before or together with the write a register makes
+/// there one epsilon step after time 0. Where the process `drive` comes from
+/// does not write at time 0, its register would add a write to that race.
+bool mayWriteAtTimeZeroWith(DriveOp drive,
+                            const SmallPtrSetImpl<Operation *> &own);
+
 //===----------------------------------------------------------------------===//
 // Deseq
 //===----------------------------------------------------------------------===//
@@ -187,6 +199,7 @@ private:
   bool analyzeDrive(DriveInfo &drive);
   bool matchClock(DriveInfo &drive, const TermList &items);
   bool matchClockAndReset(DriveInfo &drive, const TermList &items);
+  bool drivesNothingAtTimeZero();
 
   // Analysis.
   void setNumInputs(unsigned count);

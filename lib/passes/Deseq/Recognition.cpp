@@ -11,6 +11,7 @@
 #include "Deseq.h"
 
 #include "passes/Passes.h"
+#include "hw/HWOps.h"
 #include "support/Refusals.h"
 
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
@@ -140,6 +141,197 @@ static bool hasFixedTarget(Value ref) {
     ref = op->getOperand(0);
   }
   return true;
+}
+
+/// Whether `value` is the same whenever its definition runs: built by
+/// operations without effects from constants alone. Such a value may be
+/// computed anywhere in the process.
+static bool isInvariant(Value value, unsigned depth = 0) {
+  Operation *op = value.getDefiningOp();
+  if (!op)
+    return false;
+  if (op->hasTrait<OpTrait::ConstantLike>())
+    return true;
+  if (depth == 8 || op->getNumRegions() != 0 || !isMemoryEffectFree(op))
+    return false;
+  return llvm::all_of(op->getOperands(), [&](Value operand) {
+    return isInvariant(operand, depth + 1);
+  });
+}
+
+/// Whether one activation computes every value it uses from the process
+/// before using it. The analysis and the copies of the process read every
+/// value as of the activation; a value from before the wait (computed at
+/// time 0 before the first wait, or at the end of the previous activation)
+/// holds what the triggers and inputs were then, which neither can express.
+static bool usesOnlyActivationValues(ProcessOp process, WaitOp wait) {
+  Region &body = process.getBody();
+  // The blocks one activation runs: from the wait's destination up to the
+  // wait again.
+  auto successorsOf = [](Block *block) -> SuccessorRange {
+    if (isa<WaitOp>(block->getTerminator()))
+      return SuccessorRange();
+    return block->getSuccessors();
+  };
+  Block *dest = wait.getDest();
+  auto reachAvoiding = [&](Block *avoid) {
+    SmallPtrSet<Block *, 16> reached;
+    if (dest == avoid)
+      return reached;
+    SmallVector<Block *, 8> worklist{dest};
+    reached.insert(dest);
+    while (!worklist.empty())
+      for (Block *successor : successorsOf(worklist.pop_back_val()))
+        if (successor != avoid && reached.insert(successor).second)
+          worklist.push_back(successor);
+    return reached;
+  };
+  SmallPtrSet<Block *, 16> activation = reachAvoiding(nullptr);
+  // Per defining block, the blocks an activation reaches without running it.
+  DenseMap<Block *, SmallPtrSet<Block *, 16>> bypassing;
+
+  for (Block *block : activation) {
+    WalkResult result = block->walk([&](Operation *op) {
+      for (Value operand : op->getOperands()) {
+        Block *defBlock = operand.getParentBlock();
+        if (defBlock == block || defBlock->getParent() != &body)
+          continue;
+        if (activation.contains(defBlock)) {
+          auto it = bypassing.find(defBlock);
+          if (it == bypassing.end())
+            it = bypassing.try_emplace(defBlock, reachAvoiding(defBlock))
+                     .first;
+          if (!it->second.contains(block))
+            continue;
+        }
+        if (!isInvariant(operand))
+          return WalkResult::interrupt();
+      }
+      return WalkResult::advance();
+    });
+    if (result.wasInterrupted())
+      return false;
+  }
+  return true;
+}
+
+/// The value `value` from outside the process has at time 0, before any
+/// drive lands: an input is 0 and a signal holds its initial value. Values
+/// that are not known then are returned as they are.
+static Value getTimeZeroValue(OpBuilder &builder, Value value) {
+  Location loc = value.getLoc();
+  if (auto arg = dyn_cast<BlockArgument>(value)) {
+    auto type = dyn_cast<IntegerType>(arg.getType());
+    if (!type || !isa<hw::HWModuleOp>(arg.getOwner()->getParentOp()))
+      return value;
+    return hw::ConstantOp::create(builder, loc, APInt(type.getWidth(), 0));
+  }
+  Operation *def = value.getDefiningOp();
+  if (auto probe = dyn_cast<ProbeOp>(def)) {
+    auto signal = probe.getSignal().getDefiningOp<SignalOp>();
+    if (!signal || signal.getInit().getType() != value.getType())
+      return value;
+    def = signal.getInit().getDefiningOp();
+  }
+  if (!def || !def->hasTrait<OpTrait::ConstantLike>())
+    return value;
+  return builder.clone(*def)->getResult(0);
+}
+
+/// Whether the process, on reaching its wait at time 0, drives nothing that
+/// its signals do not already hold. Its registers start at their signals'
+/// initial values and change only on clock edges, while such a drive writes
+/// from time 0 on. The code before the wait is copied as it runs at time 0,
+/// folding as it goes, into a scratch region that is erased again; where
+/// folding cannot decide a branch, or a loop runs long, the answer is no.
+bool Deseq::drivesNothingAtTimeZero() {
+  OpBuilder builder(process);
+  auto scratch = CombinationalOp::create(builder, process.getLoc(), TypeRange());
+  builder.createBlock(&scratch.getBody());
+  auto result = [&]() {
+    IRMapping mapping;
+    auto lookup = [&](Value value) -> Value {
+      if (Value mapped = mapping.lookupOrNull(value))
+        return mapped;
+      if (isDefinedInProcess(value))
+        return {};
+      Value atZero = getTimeZeroValue(builder, value);
+      mapping.map(value, atZero);
+      return atZero;
+    };
+    Block *block = &process.getBody().front();
+    for (auto [arg, input] :
+         llvm::zip(block->getArguments(), process.getInputs()))
+      mapping.map(arg, lookup(input));
+    // Enough for the loops a front end unrolls at time 0, small enough to
+    // give up quickly on the others.
+    unsigned budget = 4096;
+    while (true) {
+      Block *next = nullptr;
+      OperandRange nextOperands = block->getTerminator()->getOperands();
+      for (Operation &op : *block) {
+        if (budget-- == 0)
+          return false;
+        if (isa<WaitOp>(op))
+          break;
+        if (auto branch = dyn_cast<cf::BranchOp>(op)) {
+          next = branch.getDest();
+          nextOperands = branch.getDestOperands();
+          break;
+        }
+        if (auto condBranch = dyn_cast<cf::CondBranchOp>(op)) {
+          Value condition = lookup(condBranch.getCondition());
+          APInt taken;
+          if (!condition || !matchPattern(condition, m_ConstantInt(&taken)))
+            return false;
+          next = taken.isZero() ? condBranch.getFalseDest()
+                                : condBranch.getTrueDest();
+          nextOperands = taken.isZero() ? condBranch.getFalseDestOperands()
+                                        : condBranch.getTrueDestOperands();
+          break;
+        }
+        if (op.hasTrait<OpTrait::IsTerminator>())
+          return false;
+        if (!llvm::all_of(op.getOperands(), lookup))
+          return false;
+        cloneAndFold(builder, op, mapping);
+      }
+      if (!next)
+        break;
+      SmallVector<Value, 4> passed;
+      for (Value operand : nextOperands) {
+        passed.push_back(lookup(operand));
+        if (!passed.back())
+          return false;
+      }
+      for (auto [arg, value] : llvm::zip(next->getArguments(), passed))
+        mapping.map(arg, value);
+      block = next;
+    }
+    if (block != wait->getBlock())
+      return false;
+
+    auto atTimeZero = [&](Value value) {
+      if (auto result = dyn_cast<OpResult>(value);
+          result && result.getOwner() == process.getOperation())
+        value = wait.getYieldOperands()[result.getResultNumber()];
+      return lookup(value);
+    };
+    for (DriveInfo &drive : drives) {
+      Value enable = atTimeZero(drive.op.getEnable());
+      if (enable && matchPattern(enable, m_Zero()))
+        continue;
+      auto signal = drive.op.getSignal().getDefiningOp<SignalOp>();
+      Value value = atTimeZero(drive.op.getValue());
+      Attribute driven, init;
+      if (!value || !signal || !matchPattern(value, m_Constant(&driven)) ||
+          !matchPattern(signal.getInit(), m_Constant(&init)) || driven != init)
+        return false;
+    }
+    return true;
+  }();
+  scratch.erase();
+  return result;
 }
 
 /// Work out under which trigger condition the drive drives which value and
@@ -342,6 +534,12 @@ bool Deseq::recognize() {
     if (!hasFixedTarget(drive.op.getSignal()))
       return refuse(describeDrive(drive.op) +
                     " writes bits that are chosen at run time");
+  // A register writes its signal at time 0, which the process does not: no
+  // other writer may meet that write in the slot of time 0.
+  for (DriveInfo &drive : drives)
+    if (mayWriteAtTimeZeroWith(drive.op, seenDrives))
+      return refuse("another drive may write the bits of " +
+                    describeDrive(drive.op) + " at time 0");
   setNumInputs(1 + 2 * triggers.size());
   for (unsigned index = 0, end = triggers.size(); index < end; ++index)
     booleanLattice[triggers[index]] = getPresentTrigger(index);
@@ -387,6 +585,9 @@ bool Deseq::recognize() {
   if (drives.empty())
     return true;
 
+  if (!usesOnlyActivationValues(process, wait))
+    return refuse("it uses after its wait a value computed before it");
+
   for (DriveInfo &drive : drives)
     if (!analyzeDrive(drive))
       return false;
@@ -394,6 +595,8 @@ bool Deseq::recognize() {
   // A process that never gets to its wait never drives.
   if (!isReachableFromEntry(wait->getBlock()))
     return refuse("it never reaches its wait");
+  if (!drivesNothingAtTimeZero())
+    return refuse("at time 0 it may drive what its signals do not hold");
   return true;
 }
 

@@ -711,3 +711,151 @@ hw.module @moving_target(%clk: i1, %d: i1, %i: i2) {
   }
   vesk.drv %bit, %r#0 after %delta if %r#1 : i1
 }
+
+// -----
+
+// Values from before the wait: a bit of the clock and a sum computed once at
+// time 0, and a sum computed at the end of the previous activation. Each
+// holds what its inputs were then, which neither the analysis of the
+// activation nor a copy of the process can give a register.
+hw.module @before_first_wait(%clk: i1, %a: i8, %b: i8) {
+  %c0 = hw.constant 0 : i8
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %s = vesk.sig name "s" %c0 : i8
+  %r:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    %nclk = comb.xor %clk, %true : i1
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    %sel = comb.mux %nclk, %a, %b : i8
+    cf.cond_br %rise, ^wait(%sel, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+  %t:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    %sum = comb.add %a, %b : i8
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%sum, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %s, %t#0 after %delta if %t#1 : i8
+}
+
+// -----
+
+hw.module @end_of_last_activation(%clk: i1, %a: i8, %b: i8) {
+  %c0 = hw.constant 0 : i8
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %r:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    %sum = comb.add %a, %b : i8
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%sum, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+}
+
+// -----
+
+// Drives at time 0: the code before the first wait enables a drive of a value
+// the signal does not hold, or runs the clock-edge test on a clock signal
+// that starts at 1. Such a drive writes from time 0 on, a register only from
+// its first clock edge.
+hw.module @drive_at_time_zero(%clk_in: i1, %d: i8) {
+  %c0 = hw.constant 0 : i8
+  %c7 = hw.constant 7 : i8
+  %one = hw.constant true
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %p = vesk.sig name "p" %c0 : i8
+  %clks = vesk.sig name "clk" %one : i1
+  vesk.drv %clks, %clk_in after %eps : i1
+  %clk = vesk.prb %clks : i1
+  %r:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    cf.br ^wait(%c7, %true : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+  %t:2 = vesk.process -> i8, i1 {
+    %false = hw.constant false
+    cf.br ^check(%false : i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    %sum = comb.add %d, %c7 : i8
+    cf.cond_br %rise, ^wait(%sum, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %p, %t#0 after %delta if %t#1 : i8
+}
+
+// -----
+
+// Another drive writes bits of q one epsilon after time 0 (a part of them,
+// or through a part whose place is chosen at run time), where q's register
+// would write its start too; the process itself does not write q then.
+hw.module @time_zero_writer(%clk: i1, %d: i8, %i: i3) {
+  %c0 = hw.constant 0 : i8
+  %c5 = hw.constant 5 : i4
+  %c2 = hw.constant 2 : i3
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %part = vesk.sig.extract %q from %c2 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %part, %c5 after %eps : i4
+  %p = vesk.sig name "p" %c0 : i8
+  %moving = vesk.sig.extract %p from %i : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %moving, %c5 after %eps : i4
+  %r:4 = vesk.process -> i8, i1, i8, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en, %v, %en : i8, i1, i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+  %t:4 = vesk.process -> i8, i1, i8, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en, %v, %en : i8, i1, i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %p, %t#0 after %delta if %t#1 : i8
+}

@@ -253,3 +253,117 @@ hw.module @unmodelled_bit(%clk: i1, %x: i1, %c: i7) {
   }
   vesk.drv %q, %r#0 after %delta if %r#1 : i8
 }
+
+// -----
+
+// A value built from constants alone is the same wherever it is computed:
+// one computed before the first wait may be used by every activation.
+
+// CHECK-LABEL: hw.module @constant_before_wait
+// CHECK-NOT:     vesk.process
+// CHECK:         seq.firreg {{%.+}} clock {{%.+}} {name = "q"} : i8
+hw.module @constant_before_wait(%clk: i1, %d: i8) {
+  %c0 = hw.constant 0 : i8
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %r:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    %c5 = hw.constant 5 : i8
+    %mask = comb.xor %c5, %c5, %c5 : i8
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    %val = comb.and %d, %mask : i8
+    cf.cond_br %rise, ^wait(%val, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+}
+
+// -----
+
+// At time 0 a process may drive what its signal already holds, and the code
+// before its first wait may run the clock-edge test where the clock is known
+// to start at 0: an input, or a signal starting at 0.
+
+// CHECK-LABEL: hw.module @time_zero_drives
+// CHECK-NOT:     vesk.process
+// CHECK-DAG:     seq.firreg %d clock {{%.+}} {name = "q"} : i8
+// CHECK-DAG:     seq.firreg {{%.+}} clock {{%.+}} {name = "p"} : i8
+hw.module @time_zero_drives(%clk_in: i1, %d: i8) {
+  %c7 = hw.constant 7 : i8
+  %zero = hw.constant false
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c7 : i8
+  %p = vesk.sig name "p" %c7 : i8
+  %clks = vesk.sig name "clk" %zero : i1
+  vesk.drv %clks, %clk_in after %eps : i1
+  %clk = vesk.prb %clks : i1
+  %r:2 = vesk.process -> i8, i1 {
+    %true = hw.constant true
+    %false = hw.constant false
+    cf.br ^wait(%c7, %true : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c7, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+  %t:2 = vesk.process -> i8, i1 {
+    %false = hw.constant false
+    cf.br ^check(%false : i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    %sum = comb.add %d, %c7 : i8
+    cf.cond_br %rise, ^wait(%sum, %true : i8, i1), ^wait(%c7, %false : i8, i1)
+  }
+  vesk.drv %p, %t#0 after %delta if %t#1 : i8
+}
+
+// -----
+
+// Other drives of the signal that cannot meet the register's write at time
+// 0: one of other bits, one that lands a delta step later, and one that is
+// never enabled.
+
+// CHECK-LABEL: hw.module @other_writers
+// CHECK-NOT:     vesk.process
+// CHECK:         seq.firreg %d clock {{%.+}} {name = ""} : i4
+hw.module @other_writers(%clk: i1, %d: i4) {
+  %c0 = hw.constant 0 : i8
+  %c0_4 = hw.constant 0 : i4
+  %c5 = hw.constant 5 : i4
+  %c4_3 = hw.constant 4 : i3
+  %never = hw.constant false
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  %hi = vesk.sig.extract %q from %c4_3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %c0_3 = hw.constant 0 : i3
+  %lo = vesk.sig.extract %q from %c0_3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %hi, %c5 after %eps : i4
+  vesk.drv %lo, %c5 after %delta : i4
+  vesk.drv %lo, %c5 after %eps if %never : i4
+  %r:2 = vesk.process -> i4, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%c0_4, %false : i4, i1)
+  ^wait(%v: i4, %en: i1):
+    vesk.wait yield (%v, %en : i4, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i4, i1), ^wait(%c0_4, %false : i4, i1)
+  }
+  vesk.drv %lo, %r#0 after %delta if %r#1 : i4
+}

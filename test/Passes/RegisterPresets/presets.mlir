@@ -23,7 +23,9 @@
 // CHECK-DAG: seq.firreg %b clock %{{[0-9]+}} preset 1 {name = "field"} : i1
 // CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} {name = "dyn"} : i4
 // CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} {name = "past"} : i4
-hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4>, %st: !hw.struct<a: i1, b: i8>, %w: !hw.array<2xi40>, %n: i4, %b: i1, %i: i3) {
+// CHECK-DAG: seq.firreg %u clock %{{[0-9]+}} preset 2 {name = "union"} : !hw.union<a: i1, b: i8>
+// CHECK-DAG: seq.firreg %u clock %{{[0-9]+}} preset 1 {name = "narrow"} : !hw.union<a: i1, b: i8>
+hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4>, %st: !hw.struct<a: i1, b: i8>, %w: !hw.array<2xi40>, %n: i4, %b: i1, %i: i3, %u: !hw.union<a: i1, b: i8>) {
   %k = seq.to_clock %clk
   %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %c0 = hw.constant 0 : i8
@@ -123,6 +125,16 @@ hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4
   %p16 = vesk.sig.extract %s16 from %c6_3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
   %r16 = seq.firreg %n clock %k {name = "past"} : i4
   vesk.drv %p16, %r16 after %eps : i4
+  // a union holds its field in the low bits, zeros above a narrower one
+  %c2 = hw.constant 2 : i8
+  %ui = hw.union_create "b", %c2 : !hw.union<a: i1, b: i8>
+  %s17 = vesk.sig name "union" %ui : !hw.union<a: i1, b: i8>
+  %r17 = seq.firreg %u clock %k {name = "union"} : !hw.union<a: i1, b: i8>
+  vesk.drv %s17, %r17 after %eps : !hw.union<a: i1, b: i8>
+  %un = hw.union_create "a", %true : !hw.union<a: i1, b: i8>
+  %s18 = vesk.sig name "narrow" %un : !hw.union<a: i1, b: i8>
+  %r18 = seq.firreg %u clock %k {name = "narrow"} : !hw.union<a: i1, b: i8>
+  vesk.drv %s18, %r18 after %eps : !hw.union<a: i1, b: i8>
 }
 
 // -----
