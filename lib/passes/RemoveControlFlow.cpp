@@ -19,7 +19,6 @@
 #include "support/Refusals.h"
 #include "support/Terminator.h"
 #include "vesk/VESKOps.h"
-#include "llvm/ADT/BitVector.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/Hashing.h"
@@ -145,6 +144,66 @@ struct BlockKeyInfo : DenseMapInfo<Block *> {
   }
 };
 
+/// A tree over block positions, grown one leaf at a time, whose nearest
+/// common ancestors are found in logarithmic time: each node also keeps a
+/// jump to an ancestor at a distance that follows the skew-binary numbers
+/// and depends on the node's depth alone, so two nodes of one depth climb
+/// in step. Climbing parent by parent instead costs the depth of the tree
+/// per query, which adds up to the square of the region where many blocks
+/// leave a long chain for one merge.
+class BlockTree {
+public:
+  static constexpr unsigned none = ~0u;
+
+  explicit BlockTree(unsigned size)
+      : parents(size, none), depths(size, 0), jumps(size, none) {}
+
+  bool contains(unsigned node) const { return jumps[node] != none; }
+  /// `none` for the root and for nodes not in the tree.
+  unsigned getParent(unsigned node) const { return parents[node]; }
+
+  void addRoot(unsigned node) {
+    KORVEL_ASSERT(!hasRoot, "one tree, one root");
+    hasRoot = true;
+    jumps[node] = node;
+  }
+
+  void addLeaf(unsigned node, unsigned parent) {
+    KORVEL_ASSERT(contains(parent), "parents are added first");
+    parents[node] = parent;
+    depths[node] = depths[parent] + 1;
+    unsigned jump = jumps[parent];
+    bool sameLength =
+        depths[parent] - depths[jump] == depths[jump] - depths[jumps[jump]];
+    jumps[node] = sameLength ? jumps[jump] : parent;
+  }
+
+  unsigned findNearestCommonAncestor(unsigned lhs, unsigned rhs) const {
+    if (depths[lhs] < depths[rhs])
+      std::swap(lhs, rhs);
+    // Up to the depth of `rhs`, jumping wherever the jump does not overshoot.
+    while (depths[lhs] > depths[rhs])
+      lhs = depths[jumps[lhs]] < depths[rhs] ? parents[lhs] : jumps[lhs];
+    // Then both together, jumping wherever the jumps still land apart.
+    while (lhs != rhs) {
+      if (jumps[lhs] == jumps[rhs]) {
+        lhs = parents[lhs];
+        rhs = parents[rhs];
+      } else {
+        lhs = jumps[lhs];
+        rhs = jumps[rhs];
+      }
+    }
+    return lhs;
+  }
+
+private:
+  SmallVector<unsigned> parents;
+  SmallVector<unsigned> depths;
+  SmallVector<unsigned> jumps;
+  bool hasRoot = false;
+};
+
 /// Flattens the body of one combinational region.
 ///
 /// The multiplexers of a merge select on conditions relative to the merge's
@@ -170,8 +229,7 @@ public:
   std::optional<std::string> getRefusal();
 
 private:
-  /// No block: the parent of the entry and of the exit in their trees.
-  static constexpr unsigned none = ~0u;
+  static constexpr unsigned none = BlockTree::none;
 
   bool sortAndCheck(std::string *reason);
   void createSingleExit();
@@ -196,12 +254,10 @@ private:
   DenseMap<Block *, unsigned, BlockKeyInfo> positions;
   SmallVector<YieldOp> yields;
   YieldOp resultYield;
-  /// Whether control reaches a block from the entry, by position.
-  BitVector reachable;
-  /// The immediate dominator and immediate post-dominator of each reachable
-  /// block, by position; `none` for the entry and the exit respectively.
-  SmallVector<unsigned> idoms;
-  SmallVector<unsigned> ipdoms;
+  /// The dominator tree holds the blocks control reaches from the entry;
+  /// the post-dominator tree the same blocks, with the exit as its root.
+  std::optional<BlockTree> dominators;
+  std::optional<BlockTree> postDominators;
   /// Whether control that reached a block's immediate dominator goes on to
   /// the block; known for every block merged so far.
   SmallVector<Condition> localConditions;
@@ -284,61 +340,43 @@ void CFRemover::createSingleExit() {
 /// Without cycles, every predecessor of a block comes before it in the
 /// sorted order and every successor after it. One forward pass therefore
 /// finds each block's immediate dominator as the nearest common ancestor of
-/// its reachable predecessors' in the tree built so far, and one backward
-/// pass the immediate post-dominator from the successors. An ancestor lies
-/// nearer the root in the order as well, so the common ancestor is found by
-/// moving up whichever of the two candidates lies farther from the root.
-/// Every reachable block reaches the single exit, which is therefore the
-/// root of the post-dominator tree and the last reachable block.
+/// its reachable predecessors in the tree built so far, and one backward
+/// pass the immediate post-dominator from the successors. Every reachable
+/// block reaches the single exit, which is therefore the root of the
+/// post-dominator tree.
 void CFRemover::buildDominators() {
   unsigned size = sortedBlocks.size();
-  reachable.resize(size);
-  idoms.assign(size, none);
-  ipdoms.assign(size, none);
+  dominators.emplace(size);
+  postDominators.emplace(size);
 
-  reachable.set(0);
+  dominators->addRoot(0);
   for (unsigned block = 1; block != size; ++block) {
     unsigned idom = none;
     for (Block *predBlock : sortedBlocks[block]->getPredecessors()) {
       unsigned pred = getPosition(predBlock);
-      if (!reachable.test(pred))
+      if (!dominators->contains(pred))
         continue;
-      if (idom == none) {
-        idom = pred;
-        continue;
-      }
-      while (idom != pred) {
-        if (idom > pred)
-          idom = idoms[idom];
-        else
-          pred = idoms[pred];
-      }
+      idom = idom == none ? pred
+                          : dominators->findNearestCommonAncestor(idom, pred);
     }
-    if (idom == none)
-      continue;
-    reachable.set(block);
-    idoms[block] = idom;
+    if (idom != none)
+      dominators->addLeaf(block, idom);
   }
 
   for (unsigned block = size; block-- != 0;) {
-    if (!reachable.test(block))
+    if (!dominators->contains(block))
       continue;
     unsigned ipdom = none;
     for (Block *succBlock : sortedBlocks[block]->getSuccessors()) {
       unsigned succ = getPosition(succBlock);
-      if (ipdom == none) {
-        ipdom = succ;
-        continue;
-      }
-      while (ipdom != succ) {
-        assert(ipdom != none && succ != none && "one exit is the root");
-        if (ipdom < succ)
-          ipdom = ipdoms[ipdom];
-        else
-          succ = ipdoms[succ];
-      }
+      ipdom = ipdom == none
+                  ? succ
+                  : postDominators->findNearestCommonAncestor(ipdom, succ);
     }
-    ipdoms[block] = ipdom;
+    if (ipdom == none)
+      postDominators->addRoot(block);
+    else
+      postDominators->addLeaf(block, ipdom);
   }
 }
 
@@ -353,7 +391,8 @@ Condition CFRemover::getRelativeCondition(OpBuilder &builder, unsigned dom,
                                           unsigned block) {
   SmallVector<Condition, maxConjuncts> conjuncts;
   unsigned climbed = 0;
-  for (unsigned current = block; current != dom; current = idoms[current]) {
+  for (unsigned current = block; current != dom;
+       current = dominators->getParent(current)) {
     if (current == none || ++climbed > maxClimb)
       return getPathCondition(builder, block);
     Condition local = localConditions[current];
@@ -381,12 +420,13 @@ Condition CFRemover::getPathCondition(OpBuilder &builder, unsigned block) {
   unsigned current = block;
   while (pathConditions[current].isNull()) {
     missing.push_back(current);
-    current = idoms[current];
+    current = dominators->getParent(current);
     assert(current != none && "the entry's path condition is known");
   }
   for (unsigned next : llvm::reverse(missing))
-    pathConditions[next] = andConditions(builder, localConditions[next],
-                                         pathConditions[idoms[next]]);
+    pathConditions[next] =
+        andConditions(builder, localConditions[next],
+                      pathConditions[dominators->getParent(next)]);
   return pathConditions[block];
 }
 
@@ -416,8 +456,8 @@ Condition CFRemover::getEdgeCondition(OpBuilder &builder, unsigned pred,
 /// post-dominator in between would lie on every path from the dominator to
 /// the block, and so dominate the block itself.
 void CFRemover::buildLocalCondition(OpBuilder &builder, unsigned block) {
-  unsigned dom = idoms[block];
-  if (dom == none || ipdoms[dom] == block) {
+  unsigned dom = dominators->getParent(block);
+  if (dom == none || postDominators->getParent(dom) == block) {
     localConditions[block] = Condition::getTrue();
     return;
   }
@@ -425,7 +465,7 @@ void CFRemover::buildLocalCondition(OpBuilder &builder, unsigned block) {
   llvm::SmallDenseSet<unsigned, 4> seen;
   for (Block *predBlock : sortedBlocks[block]->getPredecessors()) {
     unsigned pred = getPosition(predBlock);
-    if (reachable.test(pred) && seen.insert(pred).second)
+    if (dominators->contains(pred) && seen.insert(pred).second)
       local = orConditions(builder, local,
                            getEdgeCondition(builder, pred, block, dom));
   }
@@ -466,12 +506,12 @@ void CFRemover::mergeBlock(unsigned block, OpBuilder &builder) {
   SmallVector<unsigned> preds;
   for (Block *predBlock : target->getPredecessors()) {
     unsigned pred = getPosition(predBlock);
-    if (reachable.test(pred))
+    if (dominators->contains(pred))
       preds.push_back(pred);
   }
   // The nearest common dominator of a block and its predecessors is the
   // block's immediate dominator; the entry has no predecessor.
-  unsigned dom = block == 0 ? block : idoms[block];
+  unsigned dom = block == 0 ? block : dominators->getParent(block);
   std::stable_partition(preds.begin(), preds.end(),
                         [&](unsigned pred) { return pred == dom; });
 
@@ -562,7 +602,7 @@ void CFRemover::run() {
   pathConditions.resize(sortedBlocks.size());
   pathConditions.front() = Condition::getTrue();
   for (unsigned block = 0, e = sortedBlocks.size(); block != e; ++block)
-    if (reachable.test(block))
+    if (dominators->contains(block))
       mergeBlock(block, builder);
   eraseUnusedConditions();
   finish();
