@@ -11,7 +11,6 @@
 
 #include "comb/CombOps.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
-#include "mlir/IR/Dominance.h"
 #include "mlir/IR/Matchers.h"
 #include "mlir/IR/RegionGraphTraits.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
@@ -21,9 +20,10 @@
 #include "support/Terminator.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/Hashing.h"
 #include "llvm/ADT/PointerIntPair.h"
 #include "llvm/ADT/PostOrderIterator.h"
-#include "llvm/ADT/SmallPtrSet.h"
 #include <optional>
 
 namespace korvel {
@@ -135,6 +135,75 @@ struct CreatedOps : public OpBuilder::Listener {
   SmallVector<Operation *> ops;
 };
 
+/// Hashes blocks by every bit of their address. The blocks of one large
+/// region lie at regular distances in memory, and the default pointer hash
+/// maps them to clusters whose probe chains grow with the region.
+struct BlockKeyInfo : DenseMapInfo<Block *> {
+  static unsigned getHashValue(const Block *block) {
+    return static_cast<unsigned>(llvm::hash_value(block));
+  }
+};
+
+/// A tree over block positions, grown one leaf at a time, whose nearest
+/// common ancestors are found in logarithmic time: each node also keeps a
+/// jump to an ancestor at a distance that follows the skew-binary numbers
+/// and depends on the node's depth alone, so two nodes of one depth climb
+/// in step. Climbing parent by parent instead costs the depth of the tree
+/// per query, which adds up to the square of the region where many blocks
+/// leave a long chain for one merge.
+class BlockTree {
+public:
+  static constexpr unsigned none = ~0u;
+
+  explicit BlockTree(unsigned size)
+      : parents(size, none), depths(size, 0), jumps(size, none) {}
+
+  bool contains(unsigned node) const { return jumps[node] != none; }
+  /// `none` for the root and for nodes not in the tree.
+  unsigned getParent(unsigned node) const { return parents[node]; }
+
+  void addRoot(unsigned node) {
+    KORVEL_ASSERT(!hasRoot, "one tree, one root");
+    hasRoot = true;
+    jumps[node] = node;
+  }
+
+  void addLeaf(unsigned node, unsigned parent) {
+    KORVEL_ASSERT(contains(parent), "parents are added first");
+    parents[node] = parent;
+    depths[node] = depths[parent] + 1;
+    unsigned jump = jumps[parent];
+    bool sameLength =
+        depths[parent] - depths[jump] == depths[jump] - depths[jumps[jump]];
+    jumps[node] = sameLength ? jumps[jump] : parent;
+  }
+
+  unsigned findNearestCommonAncestor(unsigned lhs, unsigned rhs) const {
+    if (depths[lhs] < depths[rhs])
+      std::swap(lhs, rhs);
+    // Up to the depth of `rhs`, jumping wherever the jump does not overshoot.
+    while (depths[lhs] > depths[rhs])
+      lhs = depths[jumps[lhs]] < depths[rhs] ? parents[lhs] : jumps[lhs];
+    // Then both together, jumping wherever the jumps still land apart.
+    while (lhs != rhs) {
+      if (jumps[lhs] == jumps[rhs]) {
+        lhs = parents[lhs];
+        rhs = parents[rhs];
+      } else {
+        lhs = jumps[lhs];
+        rhs = jumps[rhs];
+      }
+    }
+    return lhs;
+  }
+
+private:
+  SmallVector<unsigned> parents;
+  SmallVector<unsigned> depths;
+  SmallVector<unsigned> jumps;
+  bool hasRoot = false;
+};
+
 /// Flattens the body of one combinational region.
 ///
 /// The multiplexers of a merge select on conditions relative to the merge's
@@ -147,6 +216,9 @@ struct CreatedOps : public OpBuilder::Listener {
 /// conjunction that would grow long gives way to the condition of reaching
 /// the predecessor from the entry, also built once per block, so the output
 /// grows linearly with the region however deeply its branches nest.
+///
+/// Blocks are known by their position in the sorted order, which is also
+/// the order that makes the dominator trees cheap: see `buildDominators`.
 class CFRemover {
 public:
   explicit CFRemover(Region &region) : region(region) {}
@@ -157,41 +229,43 @@ public:
   std::optional<std::string> getRefusal();
 
 private:
+  static constexpr unsigned none = BlockTree::none;
+
   bool sortAndCheck(std::string *reason);
   void createSingleExit();
-  void mergeBlock(Block *block, OpBuilder &builder);
+  void buildDominators();
+  unsigned getPosition(Block *block) const;
+  void mergeBlock(unsigned block, OpBuilder &builder);
   void addEdge(OpBuilder &builder, SmallVectorImpl<Value> &merged,
-               ValueRange values, Block *pred, Block *block, Block *dom);
-  Block *getIdom(Block *block);
-  void buildLocalCondition(OpBuilder &builder, Block *block);
-  Condition getEdgeCondition(OpBuilder &builder, Block *pred, Block *block,
-                             Block *dom);
-  Condition getRelativeCondition(OpBuilder &builder, Block *dom, Block *block);
-  Condition getPathCondition(OpBuilder &builder, Block *block);
-  DominanceInfo &getDomInfo();
-  PostDominanceInfo &getPostDomInfo();
+               ValueRange values, unsigned pred, unsigned block, unsigned dom);
+  void buildLocalCondition(OpBuilder &builder, unsigned block);
+  Condition getEdgeCondition(OpBuilder &builder, unsigned pred, unsigned block,
+                             unsigned dom);
+  Condition getRelativeCondition(OpBuilder &builder, unsigned dom,
+                                 unsigned block);
+  Condition getPathCondition(OpBuilder &builder, unsigned block);
   void eraseUnusedConditions();
   void finish();
 
   Region &region;
-  /// Every block after all of its predecessors.
+  /// Every block after all of its predecessors; the entry comes first.
   SmallVector<Block *> sortedBlocks;
+  /// The position of each block of the region in `sortedBlocks`.
+  DenseMap<Block *, unsigned, BlockKeyInfo> positions;
   SmallVector<YieldOp> yields;
   YieldOp resultYield;
-  /// The blocks control reaches from the entry.
-  SmallPtrSet<Block *, 16> reachable;
-  /// Built only when first needed, which is after the exit block exists, so
-  /// no query sees a tree without it.
-  std::optional<DominanceInfo> domInfo;
-  std::optional<PostDominanceInfo> postDomInfo;
+  /// The dominator tree holds the blocks control reaches from the entry;
+  /// the post-dominator tree the same blocks, with the exit as its root.
+  std::optional<BlockTree> dominators;
+  std::optional<BlockTree> postDominators;
   /// Whether control that reached a block's immediate dominator goes on to
   /// the block; known for every block merged so far.
-  DenseMap<Block *, Condition> localConditions;
-  /// Whether control reaches a block from the entry.
-  DenseMap<Block *, Condition> pathConditions;
+  SmallVector<Condition> localConditions;
+  /// Whether control reaches a block from the entry; built on demand.
+  SmallVector<Condition> pathConditions;
   /// Whether control takes the edge (predecessor, block), relative to the
   /// block's immediate dominator.
-  DenseMap<std::pair<Block *, Block *>, Condition> edgeConditions;
+  DenseMap<std::pair<unsigned, unsigned>, Condition> edgeConditions;
   /// Conditions are built for every block, whether a merge needs them or
   /// not; those nothing uses are erased at the end.
   CreatedOps createdOps;
@@ -204,8 +278,7 @@ bool CFRemover::sortAndCheck(std::string *reason) {
       *reason = why.str();
     return false;
   };
-  SmallPtrSet<Block *, 16> visited;
-  SmallPtrSet<Block *, 16> emitted;
+  DenseSet<Block *, BlockKeyInfo> visited;
   for (Block &block : region) {
     Operation *terminator = getTerminatorOrNull(block);
     if (!terminator)
@@ -224,13 +297,19 @@ bool CFRemover::sortAndCheck(std::string *reason) {
     // a cycle through this block.
     for (Block *sorted : llvm::inverse_post_order_ext(&block, visited)) {
       for (Block *pred : sorted->getPredecessors())
-        if (!emitted.contains(pred))
+        if (!positions.contains(pred))
           return refuse("its control flow has a cycle");
-      emitted.insert(sorted);
+      positions[sorted] = sortedBlocks.size();
       sortedBlocks.push_back(sorted);
     }
   }
   return true;
+}
+
+unsigned CFRemover::getPosition(Block *block) const {
+  auto it = positions.find(block);
+  assert(it != positions.end() && "every block of the region is sorted");
+  return it->second;
 }
 
 void CFRemover::createSingleExit() {
@@ -247,6 +326,7 @@ void CFRemover::createSingleExit() {
     exit->addArgument(type, loc);
   OpBuilder builder = OpBuilder::atBlockEnd(exit);
   resultYield = YieldOp::create(builder, loc, exit->getArguments());
+  positions[exit] = sortedBlocks.size();
   sortedBlocks.push_back(exit);
 
   for (YieldOp yield : yields) {
@@ -257,21 +337,47 @@ void CFRemover::createSingleExit() {
   }
 }
 
-DominanceInfo &CFRemover::getDomInfo() {
-  if (!domInfo)
-    domInfo.emplace(region.getParentOp());
-  return *domInfo;
-}
+/// Without cycles, every predecessor of a block comes before it in the
+/// sorted order and every successor after it. One forward pass therefore
+/// finds each block's immediate dominator as the nearest common ancestor of
+/// its reachable predecessors in the tree built so far, and one backward
+/// pass the immediate post-dominator from the successors. Every reachable
+/// block reaches the single exit, which is therefore the root of the
+/// post-dominator tree.
+void CFRemover::buildDominators() {
+  unsigned size = sortedBlocks.size();
+  dominators.emplace(size);
+  postDominators.emplace(size);
 
-PostDominanceInfo &CFRemover::getPostDomInfo() {
-  if (!postDomInfo)
-    postDomInfo.emplace(region.getParentOp());
-  return *postDomInfo;
-}
+  dominators->addRoot(0);
+  for (unsigned block = 1; block != size; ++block) {
+    unsigned idom = none;
+    for (Block *predBlock : sortedBlocks[block]->getPredecessors()) {
+      unsigned pred = getPosition(predBlock);
+      if (!dominators->contains(pred))
+        continue;
+      idom = idom == none ? pred
+                          : dominators->findNearestCommonAncestor(idom, pred);
+    }
+    if (idom != none)
+      dominators->addLeaf(block, idom);
+  }
 
-Block *CFRemover::getIdom(Block *block) {
-  DominanceInfoNode *node = getDomInfo().getNode(block);
-  return node && node->getIDom() ? node->getIDom()->getBlock() : nullptr;
+  for (unsigned block = size; block-- != 0;) {
+    if (!dominators->contains(block))
+      continue;
+    unsigned ipdom = none;
+    for (Block *succBlock : sortedBlocks[block]->getSuccessors()) {
+      unsigned succ = getPosition(succBlock);
+      ipdom = ipdom == none
+                  ? succ
+                  : postDominators->findNearestCommonAncestor(ipdom, succ);
+    }
+    if (ipdom == none)
+      postDominators->addRoot(block);
+    else
+      postDominators->addLeaf(block, ipdom);
+  }
 }
 
 /// Conjunctions of more local conditions than this, or over more levels of
@@ -281,14 +387,15 @@ Block *CFRemover::getIdom(Block *block) {
 static constexpr unsigned maxConjuncts = 4;
 static constexpr unsigned maxClimb = 16;
 
-Condition CFRemover::getRelativeCondition(OpBuilder &builder, Block *dom,
-                                          Block *block) {
+Condition CFRemover::getRelativeCondition(OpBuilder &builder, unsigned dom,
+                                          unsigned block) {
   SmallVector<Condition, maxConjuncts> conjuncts;
   unsigned climbed = 0;
-  for (Block *current = block; current != dom; current = getIdom(current)) {
-    if (!current || ++climbed > maxClimb)
+  for (unsigned current = block; current != dom;
+       current = dominators->getParent(current)) {
+    if (current == none || ++climbed > maxClimb)
       return getPathCondition(builder, block);
-    Condition local = localConditions.lookup(current);
+    Condition local = localConditions[current];
     assert(!local.isNull() && "blocks are merged after their dominators");
     if (local.isFalse())
       return local;
@@ -306,34 +413,37 @@ Condition CFRemover::getRelativeCondition(OpBuilder &builder, Block *dom,
   return result;
 }
 
-Condition CFRemover::getPathCondition(OpBuilder &builder, Block *block) {
+Condition CFRemover::getPathCondition(OpBuilder &builder, unsigned block) {
   // Climb to the nearest dominator whose path condition is known, then build
   // the ones below it top-down; no recursion, as branches may nest deeply.
-  SmallVector<Block *> missing;
-  Block *current = block;
-  while (!pathConditions.contains(current)) {
+  SmallVector<unsigned> missing;
+  unsigned current = block;
+  while (pathConditions[current].isNull()) {
     missing.push_back(current);
-    current = getIdom(current);
-    assert(current && "the entry's path condition is known");
+    current = dominators->getParent(current);
+    assert(current != none && "the entry's path condition is known");
   }
-  for (Block *next : llvm::reverse(missing))
-    pathConditions[next] = andConditions(builder, localConditions.lookup(next),
-                                         pathConditions.lookup(getIdom(next)));
-  return pathConditions.lookup(block);
+  for (unsigned next : llvm::reverse(missing))
+    pathConditions[next] =
+        andConditions(builder, localConditions[next],
+                      pathConditions[dominators->getParent(next)]);
+  return pathConditions[block];
 }
 
-Condition CFRemover::getEdgeCondition(OpBuilder &builder, Block *pred,
-                                      Block *block, Block *dom) {
+Condition CFRemover::getEdgeCondition(OpBuilder &builder, unsigned pred,
+                                      unsigned block, unsigned dom) {
   if (Condition known = edgeConditions.lookup({pred, block}); !known.isNull())
     return known;
   Condition reach = getRelativeCondition(builder, dom, pred);
-  auto condBranch = dyn_cast<cf::CondBranchOp>(pred->getTerminator());
+  auto condBranch =
+      dyn_cast<cf::CondBranchOp>(sortedBlocks[pred]->getTerminator());
   Condition edge;
   if (!condBranch || condBranch.getTrueDest() == condBranch.getFalseDest())
     edge = reach;
   else
     edge = andEdgeCondition(builder, reach, condBranch.getCondition(),
-                            /*negate=*/condBranch.getFalseDest() == block);
+                            /*negate=*/condBranch.getFalseDest() ==
+                                sortedBlocks[block]);
   edgeConditions[{pred, block}] = edge;
   return edge;
 }
@@ -341,25 +451,30 @@ Condition CFRemover::getEdgeCondition(OpBuilder &builder, Block *pred,
 /// Control that reached a block's immediate dominator goes on to the block
 /// for certain when the block post-dominates it (the region has one exit and
 /// no cycle), as the join after an if/else does; otherwise along one of the
-/// block's edges.
-void CFRemover::buildLocalCondition(OpBuilder &builder, Block *block) {
-  Block *dom = getIdom(block);
-  if (!dom || getPostDomInfo().postDominates(block, dom)) {
+/// block's edges. Without cycles a block post-dominates its immediate
+/// dominator exactly when it is the dominator's immediate post-dominator: a
+/// post-dominator in between would lie on every path from the dominator to
+/// the block, and so dominate the block itself.
+void CFRemover::buildLocalCondition(OpBuilder &builder, unsigned block) {
+  unsigned dom = dominators->getParent(block);
+  if (dom == none || postDominators->getParent(dom) == block) {
     localConditions[block] = Condition::getTrue();
     return;
   }
   Condition local = Condition::getFalse();
-  SmallPtrSet<Block *, 4> seen;
-  for (Block *pred : block->getPredecessors())
-    if (reachable.contains(pred) && seen.insert(pred).second)
+  llvm::SmallDenseSet<unsigned, 4> seen;
+  for (Block *predBlock : sortedBlocks[block]->getPredecessors()) {
+    unsigned pred = getPosition(predBlock);
+    if (dominators->contains(pred) && seen.insert(pred).second)
       local = orConditions(builder, local,
                            getEdgeCondition(builder, pred, block, dom));
+  }
   localConditions[block] = local;
 }
 
 void CFRemover::addEdge(OpBuilder &builder, SmallVectorImpl<Value> &merged,
-                        ValueRange values, Block *pred, Block *block,
-                        Block *dom) {
+                        ValueRange values, unsigned pred, unsigned block,
+                        unsigned dom) {
   // The first edge supplies the default that later edges override.
   if (merged.empty()) {
     merged.assign(values.begin(), values.end());
@@ -386,42 +501,33 @@ void CFRemover::eraseUnusedConditions() {
       op->erase();
 }
 
-void CFRemover::mergeBlock(Block *block, OpBuilder &builder) {
-  SmallVector<Block *> preds;
-  for (Block *pred : block->getPredecessors())
-    if (reachable.contains(pred))
+void CFRemover::mergeBlock(unsigned block, OpBuilder &builder) {
+  Block *target = sortedBlocks[block];
+  SmallVector<unsigned> preds;
+  for (Block *predBlock : target->getPredecessors()) {
+    unsigned pred = getPosition(predBlock);
+    if (dominators->contains(pred))
       preds.push_back(pred);
-  // The nearest common dominator of a block and its predecessors is the
-  // block's immediate dominator, which is the predecessor itself where there
-  // is only one; the dominator tree is needed only where edges from several
-  // blocks meet.
-  Block *dom = block;
-  if (!preds.empty() && llvm::all_equal(preds)) {
-    dom = preds.front();
-  } else {
-    for (Block *pred : preds) {
-      // The dominance test is constant time where the common-dominator walk
-      // climbs the tree, which adds up over many predecessors of one block.
-      if (!getDomInfo().dominates(dom, pred))
-        dom = getDomInfo().findNearestCommonDominator(dom, pred);
-    }
   }
+  // The nearest common dominator of a block and its predecessors is the
+  // block's immediate dominator; the entry has no predecessor.
+  unsigned dom = block == 0 ? block : dominators->getParent(block);
   std::stable_partition(preds.begin(), preds.end(),
-                        [&](Block *pred) { return pred == dom; });
+                        [&](unsigned pred) { return pred == dom; });
 
   SmallVector<Value> merged;
-  SmallPtrSet<Block *, 4> handled;
-  for (Block *pred : preds) {
+  llvm::SmallDenseSet<unsigned, 4> handled;
+  for (unsigned pred : preds) {
     if (!handled.insert(pred).second)
       continue;
-    Operation *terminator = pred->getTerminator();
+    Operation *terminator = sortedBlocks[pred]->getTerminator();
     if (auto branch = dyn_cast<cf::BranchOp>(terminator)) {
       addEdge(builder, merged, branch.getDestOperands(), pred, block, dom);
       continue;
     }
     auto condBranch = cast<cf::CondBranchOp>(terminator);
-    if (condBranch.getTrueDest() == block &&
-        condBranch.getFalseDest() == block) {
+    if (condBranch.getTrueDest() == target &&
+        condBranch.getFalseDest() == target) {
       SmallVector<Value> values;
       for (auto [trueValue, falseValue] :
            llvm::zip(condBranch.getTrueDestOperands(),
@@ -430,7 +536,7 @@ void CFRemover::mergeBlock(Block *block, OpBuilder &builder) {
             trueValue.getLoc(), condBranch.getCondition(), trueValue,
             falseValue, false));
       addEdge(builder, merged, values, pred, block, dom);
-    } else if (condBranch.getTrueDest() == block) {
+    } else if (condBranch.getTrueDest() == target) {
       addEdge(builder, merged, condBranch.getTrueDestOperands(), pred, block,
               dom);
     } else {
@@ -439,14 +545,14 @@ void CFRemover::mergeBlock(Block *block, OpBuilder &builder) {
     }
   }
 
-  for (auto [arg, value] : llvm::zip(block->getArguments(), merged))
+  for (auto [arg, value] : llvm::zip(target->getArguments(), merged))
     arg.replaceAllUsesWith(value);
 
   Block *entry = sortedBlocks.front();
-  if (block != entry)
+  if (target != entry)
     entry->getOperations().splice(entry->getTerminator()->getIterator(),
-                                  block->getOperations(), block->begin(),
-                                  block->getTerminator()->getIterator());
+                                  target->getOperations(), target->begin(),
+                                  target->getTerminator()->getIterator());
   // After the block's operations, which define the conditions of its own
   // branches.
   buildLocalCondition(builder, block);
@@ -489,20 +595,14 @@ void CFRemover::run() {
     return;
 
   createSingleExit();
+  buildDominators();
 
-  // Every block comes after its predecessors, so one pass finds all blocks
-  // reached from the entry.
-  Block *entry = sortedBlocks.front();
-  reachable.insert(entry);
-  for (Block *block : llvm::drop_begin(sortedBlocks))
-    if (llvm::any_of(block->getPredecessors(),
-                     [&](Block *pred) { return reachable.contains(pred); }))
-      reachable.insert(block);
-
-  OpBuilder builder(entry->getTerminator(), &createdOps);
-  pathConditions[entry] = Condition::getTrue();
-  for (Block *block : sortedBlocks)
-    if (reachable.contains(block))
+  OpBuilder builder(sortedBlocks.front()->getTerminator(), &createdOps);
+  localConditions.resize(sortedBlocks.size());
+  pathConditions.resize(sortedBlocks.size());
+  pathConditions.front() = Condition::getTrue();
+  for (unsigned block = 0, e = sortedBlocks.size(); block != e; ++block)
+    if (dominators->contains(block))
       mergeBlock(block, builder);
   eraseUnusedConditions();
   finish();
