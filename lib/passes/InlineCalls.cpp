@@ -20,6 +20,7 @@
 #include "mlir/Transforms/InliningUtils.h"
 #include "llvm/ADT/SetVector.h"
 #include "llvm/ADT/SmallVector.h"
+#include <optional>
 
 namespace korvel {
 namespace vesk {
@@ -147,7 +148,7 @@ struct InlineCallsPass
 private:
   LogicalResult inlineCalls(Region &body, const SymbolTable &symbolTable);
   LogicalResult inlineOneCall(func::CallOp call, const SymbolTable &symbolTable,
-                              FunctionInliner &inliner,
+                              std::optional<FunctionInliner> &inliner,
                               const InlinerConfig &config, CallStack &callStack,
                               RegionWalk &walk);
 };
@@ -156,8 +157,9 @@ private:
 
 /// Inlines `call` if its callee has a body, recording the copy in `walk`.
 LogicalResult InlineCallsPass::inlineOneCall(
-    func::CallOp call, const SymbolTable &symbolTable, FunctionInliner &inliner,
-    const InlinerConfig &config, CallStack &callStack, RegionWalk &walk) {
+    func::CallOp call, const SymbolTable &symbolTable,
+    std::optional<FunctionInliner> &inliner, const InlinerConfig &config,
+    CallStack &callStack, RegionWalk &walk) {
   Operation *target =
       symbolTable.lookup(call.getCalleeAttr().getRootReference());
   auto func = dyn_cast_or_null<func::FuncOp>(target);
@@ -175,7 +177,11 @@ LogicalResult InlineCallsPass::inlineOneCall(
   if (!callStack.insert(func))
     return call.emitError("recursive function call cannot be inlined");
   walk.endMarkers.push_back({call->getNextNode(), func});
-  if (failed(mlir::inlineCall(inliner, config.getCloneCallback(), call, func,
+  // Building the inliner gathers the interfaces of every loaded dialect;
+  // most modules have no call to pay that for.
+  if (!inliner)
+    inliner.emplace(&getContext());
+  if (failed(mlir::inlineCall(*inliner, config.getCloneCallback(), call, func,
                               &func.getBody(),
                               /*shouldCloneInlinedRegion=*/true)))
     return call.emitError("function call cannot be inlined");
@@ -189,7 +195,7 @@ LogicalResult InlineCallsPass::inlineOneCall(
 /// stack, so calls in copies are inlined in turn and recursion is caught.
 LogicalResult InlineCallsPass::inlineCalls(Region &body,
                                            const SymbolTable &symbolTable) {
-  FunctionInliner inliner(&getContext());
+  std::optional<FunctionInliner> inliner;
   InlinerConfig config;
   CallStack callStack;
   SmallVector<RegionWalk> walks;
