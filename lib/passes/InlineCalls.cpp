@@ -20,7 +20,6 @@
 #include "mlir/Transforms/InliningUtils.h"
 #include "llvm/ADT/SetVector.h"
 #include "llvm/ADT/SmallVector.h"
-#include <optional>
 
 namespace korvel {
 namespace vesk {
@@ -146,9 +145,10 @@ struct InlineCallsPass
   void runOnOperation() override;
 
 private:
-  LogicalResult inlineCalls(Region &body, const SymbolTable &symbolTable);
+  LogicalResult inlineCalls(Region &body, const SymbolTable &symbolTable,
+                            FunctionInliner &inliner);
   LogicalResult inlineOneCall(func::CallOp call, const SymbolTable &symbolTable,
-                              std::optional<FunctionInliner> &inliner,
+                              FunctionInliner &inliner,
                               const InlinerConfig &config, CallStack &callStack,
                               RegionWalk &walk);
 };
@@ -157,9 +157,8 @@ private:
 
 /// Inlines `call` if its callee has a body, recording the copy in `walk`.
 LogicalResult InlineCallsPass::inlineOneCall(
-    func::CallOp call, const SymbolTable &symbolTable,
-    std::optional<FunctionInliner> &inliner, const InlinerConfig &config,
-    CallStack &callStack, RegionWalk &walk) {
+    func::CallOp call, const SymbolTable &symbolTable, FunctionInliner &inliner,
+    const InlinerConfig &config, CallStack &callStack, RegionWalk &walk) {
   Operation *target =
       symbolTable.lookup(call.getCalleeAttr().getRootReference());
   auto func = dyn_cast_or_null<func::FuncOp>(target);
@@ -177,11 +176,7 @@ LogicalResult InlineCallsPass::inlineOneCall(
   if (!callStack.insert(func))
     return call.emitError("recursive function call cannot be inlined");
   walk.endMarkers.push_back({call->getNextNode(), func});
-  // Building the inliner gathers the interfaces of every loaded dialect;
-  // most modules have no call to pay that for.
-  if (!inliner)
-    inliner.emplace(&getContext());
-  if (failed(mlir::inlineCall(*inliner, config.getCloneCallback(), call, func,
+  if (failed(mlir::inlineCall(inliner, config.getCloneCallback(), call, func,
                               &func.getBody(),
                               /*shouldCloneInlinedRegion=*/true)))
     return call.emitError("function call cannot be inlined");
@@ -194,8 +189,8 @@ LogicalResult InlineCallsPass::inlineOneCall(
 /// placed right after a call is walked next, with its function on the call
 /// stack, so calls in copies are inlined in turn and recursion is caught.
 LogicalResult InlineCallsPass::inlineCalls(Region &body,
-                                           const SymbolTable &symbolTable) {
-  std::optional<FunctionInliner> inliner;
+                                           const SymbolTable &symbolTable,
+                                           FunctionInliner &inliner) {
   InlinerConfig config;
   CallStack callStack;
   SmallVector<RegionWalk> walks;
@@ -297,9 +292,13 @@ void InlineCallsPass::runOnOperation() {
   // its position and releases them in that order once all are done; on one
   // thread the modules run in that order anyway.
   SmallVector<char> failedModules(modules.size(), false);
+  // Building an inliner gathers the interfaces of every loaded dialect, a
+  // cost per module worth avoiding. The tasks share one: it only answers
+  // questions, from what it gathered here.
+  FunctionInliner inliner(&getContext());
   parallelFor(&getContext(), 0, modules.size(), [&](size_t index) {
     failedModules[index] =
-        failed(inlineCalls(modules[index].getBody(), symbolTable));
+        failed(inlineCalls(modules[index].getBody(), symbolTable, inliner));
   });
   if (llvm::is_contained(failedModules, true))
     signalPassFailure();
