@@ -12,6 +12,7 @@
 
 #include "mlir/IR/Region.h"
 #include "vesk/VESKOps.h"
+#include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/SmallVector.h"
@@ -43,6 +44,12 @@ hasValueLiveAcrossWait(mlir::Region &body,
   llvm::SmallVector<mlir::Block *, 8> worklist;
   llvm::SmallPtrSet<mlir::Block *, 8> liveIn;
   auto check = [&](mlir::Value value, mlir::Block *defBlock) {
+    // Most values are used in their own block only; that is asked before
+    // `ignore`, which costs more.
+    if (llvm::all_of(value.getUsers(), [&](mlir::Operation *user) {
+          return user->getBlock() == defBlock;
+        }))
+      return false;
     if (ignore && ignore(value))
       return false;
     worklist.clear();
