@@ -26,6 +26,7 @@
 #include "mlir/Interfaces/ControlFlowInterfaces.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "passes/Passes.h"
+#include "support/OperandSegments.h"
 #include "support/WaitLiveness.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseSet.h"
@@ -498,7 +499,7 @@ void DriveHoister::hoistDrives() {
         yields.push_back(materialize(operands.enable, builder, constants));
     }
     if (auto wait = dyn_cast<WaitOp>(suspendOp))
-      wait.getYieldOperandsMutable().append(yields);
+      appendToOperandSegment(wait, /*yieldOperands=*/0, yields);
     else
       cast<HaltOp>(suspendOp).getYieldOperandsMutable().append(yields);
   }

@@ -145,7 +145,8 @@ struct InlineCallsPass
   void runOnOperation() override;
 
 private:
-  LogicalResult inlineCalls(Region &body, const SymbolTable &symbolTable);
+  LogicalResult inlineCalls(Region &body, const SymbolTable &symbolTable,
+                            FunctionInliner &inliner);
   LogicalResult inlineOneCall(func::CallOp call, const SymbolTable &symbolTable,
                               FunctionInliner &inliner,
                               const InlinerConfig &config, CallStack &callStack,
@@ -188,8 +189,8 @@ LogicalResult InlineCallsPass::inlineOneCall(
 /// placed right after a call is walked next, with its function on the call
 /// stack, so calls in copies are inlined in turn and recursion is caught.
 LogicalResult InlineCallsPass::inlineCalls(Region &body,
-                                           const SymbolTable &symbolTable) {
-  FunctionInliner inliner(&getContext());
+                                           const SymbolTable &symbolTable,
+                                           FunctionInliner &inliner) {
   InlinerConfig config;
   CallStack callStack;
   SmallVector<RegionWalk> walks;
@@ -291,9 +292,13 @@ void InlineCallsPass::runOnOperation() {
   // its position and releases them in that order once all are done; on one
   // thread the modules run in that order anyway.
   SmallVector<char> failedModules(modules.size(), false);
+  // Building an inliner gathers the interfaces of every loaded dialect, a
+  // cost per module worth avoiding. The tasks share one: it only answers
+  // questions, from what it gathered here.
+  FunctionInliner inliner(&getContext());
   parallelFor(&getContext(), 0, modules.size(), [&](size_t index) {
     failedModules[index] =
-        failed(inlineCalls(modules[index].getBody(), symbolTable));
+        failed(inlineCalls(modules[index].getBody(), symbolTable, inliner));
   });
   if (llvm::is_contained(failedModules, true))
     signalPassFailure();

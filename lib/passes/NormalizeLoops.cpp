@@ -30,6 +30,7 @@
 #include "support/UnusedOpPruner.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/SmallPtrSet.h"
 #include <optional>
 
 namespace korvel {
@@ -370,8 +371,45 @@ static void normalize(const CountedLoop &loop, uint64_t tripCount) {
 /// that adds no block leaves the analyses valid; one that merges back edges
 /// adds a block, so the analyses are built again and the walk starts over
 /// (the loops already normalized are then in the form unrolling takes).
+/// Whether `region` has a cycle through blocks that all end in a branch.
+/// Every loop that matchLoop takes is such a cycle; without one, the
+/// dominator tree and the loop analysis need not be built. Most process
+/// bodies only cycle round their waits.
+static bool hasBranchCycle(Region &region) {
+  auto endsInBranch = [](Block *block) {
+    return !block->empty() &&
+           isa<cf::BranchOp, cf::CondBranchOp>(block->back());
+  };
+  // Depth-first, with the blocks on the current path marked: an edge back
+  // to one of them closes a cycle.
+  llvm::SmallPtrSet<Block *, 16> visited, onPath;
+  SmallVector<std::pair<Block *, unsigned>, 16> stack;
+  for (Block &root : region) {
+    if (!endsInBranch(&root) || !visited.insert(&root).second)
+      continue;
+    stack.push_back({&root, 0});
+    onPath.insert(&root);
+    while (!stack.empty()) {
+      auto &[block, next] = stack.back();
+      if (next == block->getNumSuccessors()) {
+        onPath.erase(block);
+        stack.pop_back();
+        continue;
+      }
+      Block *succ = block->getSuccessor(next++);
+      if (onPath.contains(succ))
+        return true;
+      if (!endsInBranch(succ) || !visited.insert(succ).second)
+        continue;
+      stack.push_back({succ, 0});
+      onPath.insert(succ);
+    }
+  }
+  return false;
+}
+
 static void normalizeLoops(Region &region) {
-  if (region.empty() || region.hasOneBlock())
+  if (region.empty() || region.hasOneBlock() || !hasBranchCycle(region))
     return;
   bool restart = true;
   while (restart) {
@@ -399,7 +437,9 @@ struct NormalizeLoopsPass
     : public vesk::impl::NormalizeLoopsPassBase<NormalizeLoopsPass> {
   void runOnOperation() override {
     getOperation()->walk([](Operation *op) {
-      if (op->hasTrait<ProceduralRegion>())
+      // The trait is looked up through the op's registration; most ops
+      // have no region to ask about.
+      if (op->getNumRegions() != 0 && op->hasTrait<ProceduralRegion>())
         for (Region &region : op->getRegions())
           normalizeLoops(region);
     });

@@ -59,6 +59,36 @@ void Promoter::propagateBackward(LatticeNode *node) {
   update(drive->valueBefore, needed);
 }
 
+namespace {
+/// The fold of one side of the reaching definitions over the predecessors
+/// of an entry. Each side is folded by an object of its own, named at each
+/// call, so that both stay in registers across the loop.
+struct SideFold {
+  void add(Def *predDef, bool optimistic) {
+    anyDefined |= predDef != nullptr;
+    if (!predDef && optimistic)
+      return;
+    DriveCondition predCondition =
+        predDef ? predDef->condition : DriveCondition::never();
+    if (!anyCounted) {
+      common = predDef;
+      condition = predCondition;
+      anyCounted = true;
+      return;
+    }
+    if (predDef != common)
+      common = nullptr;
+    if (predCondition != condition)
+      condition = DriveCondition::conditional();
+  }
+
+  Def *common = nullptr;
+  DriveCondition condition = DriveCondition::never();
+  bool anyDefined = false;
+  bool anyCounted = false;
+};
+} // namespace
+
 /// The definitions reaching the start of `entry` on both sides, each folded
 /// over its predecessors. Creates the entry's merge def on a side where
 /// different definitions meet.
@@ -68,45 +98,27 @@ void Promoter::propagateBackward(LatticeNode *node) {
 /// updates or creates is never read by the fold of the second.
 void Promoter::mergeDefs(BlockEntry *entry, bool optimistic,
                          Def *(&result)[2]) {
-  Def *common[2] = {nullptr, nullptr};
-  DriveCondition condition[2] = {DriveCondition::never(),
-                                 DriveCondition::never()};
-  bool anyDefined[2] = {false, false}, anyCounted[2] = {false, false};
+  SideFold blocking, delta;
   for (BlockExit *pred : entry->predecessors) {
-    for (unsigned side = 0; side != 2; ++side) {
-      Def *predDef = pred->value->reachingDefs[side];
-      anyDefined[side] |= predDef != nullptr;
-      if (!predDef && optimistic)
-        continue;
-      DriveCondition predCondition =
-          predDef ? predDef->condition : DriveCondition::never();
-      if (!anyCounted[side]) {
-        common[side] = predDef;
-        condition[side] = predCondition;
-        anyCounted[side] = true;
-        continue;
-      }
-      if (predDef != common[side])
-        common[side] = nullptr;
-      if (predCondition != condition[side])
-        condition[side] = DriveCondition::conditional();
-    }
+    Def *const *predDefs = pred->value->reachingDefs;
+    blocking.add(predDefs[0], optimistic);
+    delta.add(predDefs[1], optimistic);
   }
 
-  for (unsigned side = 0; side != 2; ++side) {
-    result[side] = nullptr;
-    if (!anyDefined[side] || !anyCounted[side])
-      continue;
+  auto finish = [&](const SideFold &fold, unsigned side) -> Def * {
+    if (!fold.anyDefined || !fold.anyCounted)
+      return nullptr;
     if (Def *merged = entry->mergedDefs[side]) {
-      merged->condition = condition[side];
-      result[side] = merged;
-    } else if (common[side]) {
-      result[side] = common[side];
-    } else {
-      result[side] = entry->mergedDefs[side] =
-          lattice->createDef(entry->block, getSlotType(), condition[side]);
+      merged->condition = fold.condition;
+      return merged;
     }
-  }
+    if (fold.common)
+      return fold.common;
+    return entry->mergedDefs[side] =
+               lattice->createDef(entry->block, getSlotType(), fold.condition);
+  };
+  result[0] = finish(blocking, 0);
+  result[1] = finish(delta, 1);
 }
 
 /// Decides `cutOff` for every entry once, as the forward sweeps revisit

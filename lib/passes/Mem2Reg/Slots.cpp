@@ -288,8 +288,10 @@ void Promoter::findPromotableSlots() {
     for (Operation &op : block) {
       op.walk([&](Operation *nested) {
         for (Value operand : nested->getOperands()) {
-          // Only signals are remembered, which keeps the set small.
-          if (!operand.getDefiningOp<SignalOp>())
+          // Only signals are remembered, which keeps the set small. The
+          // type rules out most operands before the defining op is asked.
+          if (!isa<RefType>(operand.getType()) ||
+              !operand.getDefiningOp<SignalOp>())
             continue;
           if (!seen.insert(operand).second)
             continue;

@@ -9,9 +9,9 @@
 //===----------------------------------------------------------------------===//
 
 #include "Mem2Reg.h"
-#include "mlir/Analysis/Liveness.h"
 #include "mlir/IR/RegionGraphTraits.h"
 #include "mlir/Interfaces/ControlFlowInterfaces.h"
+#include "support/OperandSegments.h"
 #include "support/WaitLiveness.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/Support/GenericIteratedDominanceFrontier.h"
@@ -26,6 +26,25 @@ using namespace korvel::vesk::mem2reg;
 /// Terminators of any other kind are left alone.
 void mem2reg::appendSuccessorOperands(Operation *terminator, Block *dest,
                                       ValueRange operands) {
+  // The terminators of a body are nearly always these; their segment sizes
+  // are updated in place rather than through a uniqued attribute.
+  if (auto branch = dyn_cast<cf::BranchOp>(terminator)) {
+    if (branch.getDest() == dest && !operands.empty())
+      terminator->insertOperands(terminator->getNumOperands(), operands);
+    return;
+  }
+  if (auto condBranch = dyn_cast<cf::CondBranchOp>(terminator)) {
+    if (condBranch.getTrueDest() == dest)
+      appendToOperandSegment(condBranch, /*trueDestOperands=*/1, operands);
+    if (condBranch.getFalseDest() == dest)
+      appendToOperandSegment(condBranch, /*falseDestOperands=*/2, operands);
+    return;
+  }
+  if (auto wait = dyn_cast<WaitOp>(terminator)) {
+    if (wait.getDest() == dest)
+      appendToOperandSegment(wait, /*destOperands=*/3, operands);
+    return;
+  }
   if (auto branch = dyn_cast<BranchOpInterface>(terminator)) {
     for (unsigned i = 0, e = terminator->getNumSuccessors(); i != e; ++i)
       if (terminator->getSuccessor(i) == dest)
@@ -60,33 +79,45 @@ void mem2reg::routeValuesAcrossWaits(
   if (!hasValueLiveAcrossWait(body, isNeverRouted))
     return;
 
-  Liveness liveness(body.getParentOp());
   DominanceInfo domInfo;
   llvm::DominatorTreeBase<Block, false> &domTree = domInfo.getDomTree(&body);
 
-  // The live-out sets are hash ordered; visit their values in IR order so
-  // that the arguments added to a block come out the same on every run. The
-  // values are listed before any is routed, as routing adds arguments.
-  SmallVector<Value> bodyValues;
+  // The live ranges of the values that escape their block, the only ones
+  // live out anywhere, in IR order, so that the arguments added to a block
+  // come out the same on every run. They are taken before any value is
+  // routed, as routing adds arguments and uses.
+  struct LiveRange {
+    Value value;
+    SmallPtrSet<Block *, 16> liveIn;
+  };
+  SmallVector<LiveRange> ranges;
+  SmallPtrSet<Block *, 16> liveIn;
+  auto addRange = [&](Value value, Block *defBlock) {
+    liveIn.clear();
+    if (collectLiveInBlocks(body, value, defBlock, liveIn))
+      ranges.push_back({value, liveIn});
+  };
   for (Block &block : body) {
     for (BlockArgument arg : block.getArguments())
-      bodyValues.push_back(arg);
+      addRange(arg, &block);
     for (Operation &op : block)
       for (Value result : op.getResults())
-        bodyValues.push_back(result);
+        addRange(result, &block);
   }
+  auto isLiveOut = [](const LiveRange &range, Block *block) {
+    if (block == Value(range.value).getParentBlock())
+      return true;
+    return llvm::any_of(block->getSuccessors(), [&](Block *succ) {
+      return range.liveIn.contains(succ);
+    });
+  };
 
   DenseSet<Value> handled;
   for (WaitOp wait : waits) {
-    const LivenessBlockInfo *waitInfo = liveness.getLiveness(wait->getBlock());
-    if (!waitInfo)
-      continue;
-    SmallVector<Value> liveOut;
-    for (Value value : bodyValues)
-      if (waitInfo->isLiveOut(value))
-        liveOut.push_back(value);
-
-    for (Value value : liveOut) {
+    for (const LiveRange &range : ranges) {
+      Value value = range.value;
+      if (!isLiveOut(range, wait->getBlock()))
+        continue;
       if (value.getParentRegion() != &body || promotable.contains(value))
         continue;
       if (Operation *defOp = value.getDefiningOp())
@@ -100,8 +131,7 @@ void mem2reg::routeValuesAcrossWaits(
 
       SmallVector<WaitOp> crossed;
       for (WaitOp other : waits) {
-        const LivenessBlockInfo *info = liveness.getLiveness(other->getBlock());
-        if (info && info->isLiveOut(value) &&
+        if (isLiveOut(range, other->getBlock()) &&
             domInfo.isReachableFromEntry(other->getBlock()) &&
             domInfo.properlyDominates(value, other))
           crossed.push_back(other);
@@ -113,11 +143,7 @@ void mem2reg::routeValuesAcrossWaits(
       defBlocks.insert(value.getParentBlock());
       for (WaitOp other : crossed)
         defBlocks.insert(other.getDest());
-      SmallPtrSet<Block *, 16> liveInBlocks;
-      for (Block &block : body)
-        if (const LivenessBlockInfo *info = liveness.getLiveness(&block))
-          if (info->isLiveIn(value))
-            liveInBlocks.insert(&block);
+      const SmallPtrSet<Block *, 16> &liveInBlocks = range.liveIn;
 
       llvm::IDFCalculatorBase<Block, false> idf(domTree);
       idf.setDefiningBlocks(defBlocks);

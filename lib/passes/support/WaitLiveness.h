@@ -12,6 +12,7 @@
 
 #include "mlir/IR/Region.h"
 #include "vesk/VESKOps.h"
+#include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/SmallVector.h"
@@ -43,6 +44,12 @@ hasValueLiveAcrossWait(mlir::Region &body,
   llvm::SmallVector<mlir::Block *, 8> worklist;
   llvm::SmallPtrSet<mlir::Block *, 8> liveIn;
   auto check = [&](mlir::Value value, mlir::Block *defBlock) {
+    // Most values are used in their own block only; that is asked before
+    // `ignore`, which costs more.
+    if (llvm::all_of(value.getUsers(), [&](mlir::Operation *user) {
+          return user->getBlock() == defBlock;
+        }))
+      return false;
     if (ignore && ignore(value))
       return false;
     worklist.clear();
@@ -83,6 +90,38 @@ hasValueLiveAcrossWait(mlir::Region &body,
           return true;
   }
   return false;
+}
+
+/// Collects into `liveIn` the blocks of `body` where `value`, defined in
+/// `defBlock`, is live-in by the block-level equations of mlir::Liveness
+/// described above, and returns whether the value escapes `defBlock`, which
+/// puts it in live-out(defBlock). Any other block is live-out exactly when
+/// one of its successors is in `liveIn`. Nothing is live-in when the value
+/// does not escape. Uses outside the region's blocks, which valid IR does not
+/// have, are left out.
+inline bool collectLiveInBlocks(mlir::Region &body, mlir::Value value,
+                                mlir::Block *defBlock,
+                                llvm::SmallPtrSetImpl<mlir::Block *> &liveIn) {
+  llvm::SmallVector<mlir::Block *, 8> worklist;
+  bool escapes = false;
+  for (mlir::Operation *user : value.getUsers()) {
+    mlir::Block *useBlock = user->getBlock();
+    if (useBlock == defBlock)
+      continue;
+    useBlock = body.findAncestorBlockInRegion(*useBlock);
+    if (!useBlock || useBlock == defBlock)
+      continue;
+    escapes = true;
+    if (liveIn.insert(useBlock).second)
+      worklist.push_back(useBlock);
+  }
+  while (!worklist.empty()) {
+    mlir::Block *block = worklist.pop_back_val();
+    for (mlir::Block *pred : block->getPredecessors())
+      if (pred != defBlock && liveIn.insert(pred).second)
+        worklist.push_back(pred);
+  }
+  return escapes;
 }
 
 } // namespace korvel
