@@ -75,9 +75,10 @@ struct LowerSCFWherePresentPass
   OpPassManager lowering;
 };
 
-/// Whether symbol-dce could remove anything from `module`: it removes only
-/// symbols that are not public, and only from the module itself or from
-/// symbol tables nested in it.
+/// Whether symbol-dce could remove anything from `module` or refuse it: it
+/// removes only symbols that are not public, and only from the module itself
+/// or from symbol tables nested in it; an unregistered op with regions may
+/// be a symbol table it cannot see into, which it reports.
 static bool mayHoldDeadSymbols(ModuleOp module) {
   for (Operation &op : *module.getBody()) {
     auto symbol = dyn_cast<SymbolOpInterface>(&op);
@@ -87,7 +88,7 @@ static bool mayHoldDeadSymbols(ModuleOp module) {
   return module
       ->walk([&](Operation *op) {
         return op != module && op->getNumRegions() != 0 &&
-                       op->hasTrait<OpTrait::SymbolTable>()
+                       op->mightHaveTrait<OpTrait::SymbolTable>()
                    ? WalkResult::interrupt()
                    : WalkResult::advance();
       })
