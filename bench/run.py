@@ -319,7 +319,7 @@ def main():
         print()
         checks.append((f"{layout}: every pass at 16N within 1.3x of N per op", worst, worst <= 1.3))
         v = max(r["passes1"] / r["base"] for r in rows)
-        checks.append((f"{layout}: passes on 1 thread at most 2x parse+print", v, v <= 2.0))
+        checks.append((f"{layout}: passes on 1 thread at most 0.6x parse+print", v, v <= 0.6))
         v = max(r["passesN"] / r["base"] for r in rows)
         checks.append((f"{layout}: passes on all threads at most 1x parse+print", v, v <= 1.0))
         v = max(r["rss_pipe"] / r["rss_base"] for r in rows)
@@ -329,8 +329,11 @@ def main():
             v = min(r["passes1"] / r["passesN"] for r in rows)
             checks.append((f"{layout}: speed-up at least 0.6 x {cores} cores", v, v >= 0.6 * cores))
         if "yosys_proc" in rows[0]:
+            # Yosys runs on one thread: the fair comparison is one thread.
+            v = min(r["yosys_proc"] / r["passes1"] for r in rows)
+            checks.append((f"{layout}: at least 10x faster than yosys proc, 1 thread", v, v >= 10.0))
             v = min(r["yosys_proc"] / r["passesN"] for r in rows)
-            checks.append((f"{layout}: at least 10x faster than yosys proc", v, v >= 10.0))
+            checks.append((f"{layout}: at least 10x faster than yosys proc, all threads", v, v >= 10.0))
 
     print("## Targets\n")
     print("| target | worst | met |")

@@ -86,6 +86,10 @@ const Identity identities[] = {
      "korvel-lower-scf-where-present",
      "Run convert-scf-to-cf on operations that hold scf operations", 0,
      nullptr},
+    {vesk::createRemoveDeadSymbolsWherePresent,
+     "RemoveDeadSymbolsWherePresent", "korvel-symbol-dce-where-present",
+     "Run symbol-dce on modules that hold a symbol it could remove", 0,
+     "builtin.module"},
     {vesk::createSimplifyProceduralRegions, "SimplifyProceduralRegions",
      "korvel-simplify-procedural-regions",
      "Remove dead code, unreachable blocks and redundant block arguments "
@@ -155,6 +159,7 @@ TEST(PassIdentity, DependentDialectsInOrder) {
       {vesk::createInferLatchesPass, {"seq"}},
       {vesk::createExplainPass, {}},
       {vesk::createLowerSCFWherePresent, {"cf"}},
+      {vesk::createRemoveDeadSymbolsWherePresent, {}},
       {vesk::createSimplifyProceduralRegions, {}},
       {vesk::createCleanup, {}},
   };

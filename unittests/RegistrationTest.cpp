@@ -26,7 +26,7 @@ TEST(Registration, AllPassesOnceAndAgain) {
         "vesk-infer-latches", "vesk-explain",
         "vesk-normalize-loops", "vesk-lower-switch", "vesk-remove-delta-delays",
         "symbol-dce",
-        "korvel-lower-scf-where-present",
+        "korvel-lower-scf-where-present", "korvel-symbol-dce-where-present",
         "korvel-simplify-procedural-regions", "korvel-cleanup",
         "korvel-promote-combined-drives"})
     EXPECT_NE(PassInfo::lookup(argument), nullptr) << argument;

@@ -482,6 +482,23 @@ def LowerSCFWherePresent : Pass<"korvel-lower-scf-where-present"> {
   // the pass reports itself.
 }
 
+def RemoveDeadSymbolsWherePresent : Pass<"korvel-symbol-dce-where-present", "mlir::ModuleOp"> {
+  let summary = "Run symbol-dce on modules that hold a symbol it could remove";
+  let description = [{
+    MLIR's `symbol-dce`, run only on a module that holds a private symbol or
+    a nested symbol table; on any other module it cannot remove anything,
+    and the uses of every symbol are not collected at all.
+
+    ```mlir
+    // before (after inlining)
+    func.func private @inc(%x: i8) -> i8 { ... }
+    hw.module @top(%a: i8) -> (i8) { ... }
+    // after
+    hw.module @top(%a: i8) -> (i8) { ... }
+    ```
+  }];
+}
+
 def SimplifyProceduralRegions : Pass<"korvel-simplify-procedural-regions"> {
   let summary = "Remove dead code, unreachable blocks and redundant block arguments inside procedural regions";
   let description = [{

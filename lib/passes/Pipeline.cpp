@@ -58,7 +58,7 @@ void korvel::buildVeskToStructuralPipeline(
   pm.addPass(vesk::createInlineCallsPass());
   // Private functions are the front end's helpers: once inlined, nothing can
   // call them any more. Public ones may have callers elsewhere and stay.
-  pm.addPass(createSymbolDCEPass());
+  pm.addPass(vesk::createRemoveDeadSymbolsWherePresent());
   OpPassManager &mod = pm.nest<HWModuleOp>();
   mod.addPass(vesk::createLowerSwitchPass());
   mod.addPass(vesk::createMem2RegPass());

@@ -15,9 +15,11 @@
 #include "mlir/Conversion/SCFToControlFlow/SCFToControlFlow.h"
 #include "mlir/Dialect/SCF/IR/SCF.h"
 #include "mlir/IR/PatternMatch.h"
+#include "mlir/IR/SymbolTable.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Rewrite/FrozenRewritePatternSet.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
+#include "mlir/Transforms/Passes.h"
 #include "mlir/Transforms/RegionUtils.h"
 #include "hw/HWOps.h"
 #include "vesk/VESKOps.h"
@@ -25,6 +27,7 @@
 namespace korvel {
 namespace vesk {
 #define GEN_PASS_DEF_LOWERSCFWHEREPRESENT
+#define GEN_PASS_DEF_REMOVEDEADSYMBOLSWHEREPRESENT
 #define GEN_PASS_DEF_SIMPLIFYPROCEDURALREGIONS
 #define GEN_PASS_DEF_CLEANUP
 #define GEN_PASS_DEF_PROMOTECOMBINEDDRIVES
@@ -70,6 +73,52 @@ struct LowerSCFWherePresentPass
   }
 
   OpPassManager lowering;
+};
+
+/// Whether symbol-dce could remove anything from `module` or refuse it: it
+/// removes only symbols that are not public, and only from the module itself
+/// or from symbol tables nested in it; an unregistered op with regions may
+/// be a symbol table it cannot see into, which it reports.
+static bool mayHoldDeadSymbols(ModuleOp module) {
+  for (Operation &op : *module.getBody()) {
+    auto symbol = dyn_cast<SymbolOpInterface>(&op);
+    if (symbol && (!symbol.isPublic() || symbol.canDiscardOnUseEmpty()))
+      return true;
+  }
+  return module
+      ->walk([&](Operation *op) {
+        return op != module && op->getNumRegions() != 0 &&
+                       op->mightHaveTrait<OpTrait::SymbolTable>()
+                   ? WalkResult::interrupt()
+                   : WalkResult::advance();
+      })
+      .wasInterrupted();
+}
+
+struct RemoveDeadSymbolsWherePresentPass
+    : public vesk::impl::RemoveDeadSymbolsWherePresentBase<
+          RemoveDeadSymbolsWherePresentPass> {
+  RemoveDeadSymbolsWherePresentPass() {
+    removal.addPass(createSymbolDCEPass());
+  }
+  RemoveDeadSymbolsWherePresentPass(
+      const RemoveDeadSymbolsWherePresentPass &other)
+      : RemoveDeadSymbolsWherePresentBase(other) {
+    removal.addPass(createSymbolDCEPass());
+  }
+
+  void runOnOperation() override {
+    // symbol-dce collects the uses of every symbol, a walk over every
+    // attribute of every operation, even when all symbols are public.
+    if (!mayHoldDeadSymbols(getOperation())) {
+      markAllAnalysesPreserved();
+      return;
+    }
+    if (failed(runPipeline(removal, getOperation())))
+      signalPassFailure();
+  }
+
+  OpPassManager removal{ModuleOp::getOperationName()};
 };
 
 struct SimplifyProceduralRegionsPass
