@@ -10,9 +10,10 @@
 //
 // The preset is the packed bit vector of the value: an aggregate initial
 // value built from constants (struct and array creation, concatenation,
-// bitcasts) packs with the first operand in the most significant bits, and a
-// union holds its field in the low bits: the layout every op of the hw
-// dialect and the simulator share.
+// bitcasts) packs with the first operand in the most significant bits, a
+// union holds its field in the low bits, and a float register starts at the
+// IEEE bits of its value: the layout every op of the hw dialect and the
+// simulator share.
 //
 //===----------------------------------------------------------------------===//
 
@@ -50,6 +51,9 @@ static std::optional<APInt> getConstantBits(Value value) {
   APInt bits;
   if (matchPattern(value, m_ConstantInt(&bits)))
     return bits;
+  FloatAttr real;
+  if (matchPattern(value, m_Constant(&real)))
+    return real.getValue().bitcastToAPInt();
   Operation *op = value.getDefiningOp();
   if (!op)
     return std::nullopt;
@@ -111,6 +115,14 @@ static bool onlyProbedAndDriven(Value ref) {
   return true;
 }
 
+/// The width of the bits a register of `type` holds: a float register holds
+/// the IEEE bits of its value.
+static int64_t getRegisterWidth(Type type) {
+  if (auto floatType = dyn_cast<FloatType>(type))
+    return floatType.getWidth();
+  return hw::getBitWidth(type);
+}
+
 /// The initial value of the bits `reg` drives, always, when that value is a
 /// constant: the whole signal, or a part of it that projections with
 /// constant indices select.
@@ -126,7 +138,7 @@ static std::optional<APInt> getDrivenSignalInit(seq::FirRegOp reg) {
     if (!bits)
       return std::nullopt;
     auto [signal, offset] = *bits;
-    int64_t width = hw::getBitWidth(reg.getType());
+    int64_t width = getRegisterWidth(reg.getType());
     if (width <= 0 || !onlyProbedAndDriven(signal.getResult()))
       return std::nullopt;
     std::optional<APInt> whole = getConstantBits(signal.getInit());
@@ -146,14 +158,19 @@ struct RegisterPresetsPass
     : public vesk::impl::RegisterPresetsPassBase<RegisterPresetsPass> {
   void runOnOperation() override {
     for (auto reg : getOperation().getBodyBlock()->getOps<seq::FirRegOp>()) {
-      int64_t width = hw::getBitWidth(reg.getType());
+      int64_t width = getRegisterWidth(reg.getType());
       if (width <= 0 || reg.getPresetAttr())
         continue;
       std::optional<APInt> init = getDrivenSignalInit(reg);
       if (!init || init->isZero() || int64_t(init->getBitWidth()) != width)
         continue;
-      auto type = IntegerType::get(&getContext(), width);
-      reg.setPresetAttr(IntegerAttr::get(type, *init));
+      // The attribute is built as the register's parser builds it, which
+      // keeps 64 bits for a type the hw dialect gives no bit width.
+      int64_t attrWidth = hw::getBitWidth(reg.getType());
+      if (attrWidth <= 0)
+        attrWidth = 64;
+      auto type = IntegerType::get(&getContext(), attrWidth);
+      reg.setPresetAttr(IntegerAttr::get(type, init->zext(attrWidth)));
       ++numRegistersPreset;
     }
   }

@@ -97,10 +97,11 @@ ValueField getValueField(Value value);
 /// index and stays inside the signal.
 std::optional<std::pair<SignalOp, uint64_t>> getSignalBits(Value ref);
 
-/// Whether a drive not in `own` may write bits that `drive` writes in the
-/// time slot of time 0, before or together with the write a register makes
-/// there one epsilon step after time 0. Where the process `drive` comes from
-/// does not write at time 0, its register would add a write to that race.
+/// Whether a drive not in `own` may write bits that `drive` writes before or
+/// together with the first write of the register that replaces the process
+/// feeding `drive`: the register's value, written from time 0 on after the
+/// drive's delay. Where the process does not write then, that write would
+/// overwrite the other one.
 bool mayWriteAtTimeZeroWith(DriveOp drive,
                             const SmallPtrSetImpl<Operation *> &own);
 

@@ -859,3 +859,34 @@ hw.module @time_zero_writer(%clk: i1, %d: i8, %i: i3) {
   }
   vesk.drv %p, %t#0 after %delta if %t#1 : i8
 }
+
+// -----
+
+// The process drives q one nanosecond after an edge, so its register would
+// first write q one nanosecond after time 0, over what the other drives
+// write before then: a delta step after time 0, and at any time before the
+// register's write lands.
+hw.module @earlier_writer(%clk: i1, %d: i8, %e: i8) {
+  %c0 = hw.constant 0 : i8
+  %c1 = hw.constant 1 : i8
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %ps = vesk.constant_time #vesk.time<999ps, 0d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  vesk.drv %q, %c1 after %delta : i8
+  %p = vesk.sig name "p" %c0 : i8
+  vesk.drv %p, %e after %ps : i8
+  %r:4 = vesk.process -> i8, i1, i8, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en, %v, %en : i8, i1, i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %ns if %r#1 : i8
+  vesk.drv %p, %r#2 after %ns if %r#3 : i8
+}

@@ -367,3 +367,32 @@ hw.module @other_writers(%clk: i1, %d: i4) {
   }
   vesk.drv %lo, %r#0 after %delta if %r#1 : i4
 }
+
+// -----
+
+// A register that first writes its signal one nanosecond after time 0 meets
+// no other write that lands later still, in any unit.
+
+// CHECK-LABEL: hw.module @later_writer
+// CHECK-NOT:     vesk.process
+// CHECK:         [[R:%.+]] = seq.firreg %d clock {{%.+}} {name = "q"} : i8
+// CHECK:         vesk.drv %q, [[R]] after %{{.+}} : i8
+hw.module @later_writer(%clk: i1, %d: i8, %e: i8) {
+  %c0 = hw.constant 0 : i8
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %later = vesk.constant_time #vesk.time<1001ps, 0d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  vesk.drv %q, %e after %later : i8
+  %r:2 = vesk.process -> i8, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en: i1):
+    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %ns if %r#1 : i8
+}

@@ -25,7 +25,8 @@
 // CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} {name = "past"} : i4
 // CHECK-DAG: seq.firreg %u clock %{{[0-9]+}} preset 2 {name = "union"} : !hw.union<a: i1, b: i8>
 // CHECK-DAG: seq.firreg %u clock %{{[0-9]+}} preset 1 {name = "narrow"} : !hw.union<a: i1, b: i8>
-hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4>, %st: !hw.struct<a: i1, b: i8>, %w: !hw.array<2xi40>, %n: i4, %b: i1, %i: i3, %u: !hw.union<a: i1, b: i8>) {
+// CHECK-DAG: seq.firreg %f clock %{{[0-9]+}} preset 1069547520 {name = "float"} : f32
+hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4>, %st: !hw.struct<a: i1, b: i8>, %w: !hw.array<2xi40>, %n: i4, %b: i1, %i: i3, %u: !hw.union<a: i1, b: i8>, %f: f32) {
   %k = seq.to_clock %clk
   %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %c0 = hw.constant 0 : i8
@@ -135,6 +136,11 @@ hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4
   %s18 = vesk.sig name "narrow" %un : !hw.union<a: i1, b: i8>
   %r18 = seq.firreg %u clock %k {name = "narrow"} : !hw.union<a: i1, b: i8>
   vesk.drv %s18, %r18 after %eps : !hw.union<a: i1, b: i8>
+  // a float starts at its IEEE bits: 1.5 is 0x3FC00000
+  %f15 = arith.constant 1.5 : f32
+  %s19 = vesk.sig name "float" %f15 : f32
+  %r19 = seq.firreg %f clock %k {name = "float"} : f32
+  vesk.drv %s19, %r19 after %eps : f32
 }
 
 // -----
