@@ -216,4 +216,24 @@ TEST_F(PrunerTest, NoStaleEntries) {
   EXPECT_TRUE(pruner.pendingOps.empty() && pruner.pendingArgs.empty());
 }
 
+// The pruner takes every comb op and hw.constant for dead as soon as it is
+// unused, without asking for its effects; a comb op with effects, a region
+// or a terminator would be erased wrongly.
+TEST_F(PrunerTest, OpsTakenForPureAreFreeOfEffects) {
+  unsigned combOps = 0;
+  for (RegisteredOperationName name : context.getRegisteredOperations()) {
+    if (name.getDialectNamespace() != "comb" &&
+        name.getStringRef() != "hw.constant")
+      continue;
+    combOps += name.getDialectNamespace() == "comb";
+    SCOPED_TRACE(name.getStringRef().str());
+    EXPECT_TRUE(name.hasTrait<OpTrait::ZeroRegions>());
+    EXPECT_FALSE(name.hasTrait<OpTrait::IsTerminator>());
+    EXPECT_TRUE(name.hasTrait<OpTrait::AlwaysSpeculatableImplTrait>());
+    EXPECT_TRUE(name.hasInterface<MemoryEffectOpInterface>());
+    EXPECT_FALSE(name.hasInterface<SymbolOpInterface>());
+  }
+  EXPECT_GT(combOps, 0u);
+}
+
 } // namespace

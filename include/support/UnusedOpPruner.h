@@ -10,6 +10,8 @@
 #ifndef KORVEL_SUPPORT_UNUSEDOPPRUNER_H
 #define KORVEL_SUPPORT_UNUSEDOPPRUNER_H
 
+#include "comb/CombDialect.h"
+#include "hw/HWOps.h"
 #include "mlir/IR/Block.h"
 #include "mlir/IR/Operation.h"
 #include "mlir/IR/Value.h"
@@ -44,6 +46,18 @@ struct UnusedOpPruner {
     op->erase();
   }
 
+  /// Whether `op` is unused and free of effects. Constants and comb ops,
+  /// most of what a rewrite leaves dead, are pure and have no regions: for
+  /// them the generic query of traits and interfaces would only confirm it.
+  static bool isDead(mlir::Operation *op) {
+    if (!op->use_empty())
+      return false;
+    if (llvm::isa<hw::ConstantOp>(op) ||
+        llvm::isa_and_nonnull<comb::CombDialect>(op->getDialect()))
+      return true;
+    return mlir::wouldOpBeTriviallyDead(op);
+  }
+
   /// Erases every marked candidate that is dead, transitively.
   ///
   /// Candidates are taken out in batches: a hash set does not shrink when
@@ -58,7 +72,7 @@ struct UnusedOpPruner {
         ops.assign(pendingOps.begin(), pendingOps.end());
         pendingOps.clear();
         for (mlir::Operation *op : ops) {
-          if (!mlir::isOpTriviallyDead(op))
+          if (!isDead(op))
             continue;
           for (mlir::Value operand : op->getOperands())
             markForPruning(operand);

@@ -230,6 +230,10 @@ static bool hasCycle(Region &region) {
   SmallPtrSet<Block *, 16> visited;
   SmallPtrSet<Block *, 16> finished;
   for (Block &block : region) {
+    // Setting up a walk costs more than the walk from a visited block,
+    // which finds nothing.
+    if (visited.contains(&block))
+      continue;
     for (Block *done : llvm::post_order_ext(&block, visited)) {
       for (Block *successor : done->getSuccessors())
         if (!finished.contains(successor))
@@ -289,7 +293,7 @@ public:
 private:
   SmallVector<Block *> getBlocksInOrder(CFGLoop *loop);
   SmallVector<Block *> copyBlocks(ArrayRef<Block *> blocks, Block *before,
-                                  IRMapping &mapping);
+                                  IRMapping &mapping, bool definedInOrder);
   void removeDeadBlocks(CFGLoop *loop, ArrayRef<Block *> blocks,
                         UnusedOpPruner &pruner);
   void mergeChains(CFGLoop *loop, ArrayRef<Block *> blocks);
@@ -331,10 +335,13 @@ SmallVector<Block *> LoopUnroller::getBlocksInOrder(CFGLoop *loop) {
 
 /// Copies `blocks` in front of `before`: blocks and arguments first, then the
 /// operations without operands, then operands and nested regions, so that
-/// references to blocks and values further down resolve.
+/// references to blocks and values further down resolve. Where
+/// `definedInOrder` tells that no operation uses a value of the loop defined
+/// further down, and none has a region, each operation is cloned with its
+/// final operands at once.
 SmallVector<Block *> LoopUnroller::copyBlocks(ArrayRef<Block *> blocks,
-                                              Block *before,
-                                              IRMapping &mapping) {
+                                              Block *before, IRMapping &mapping,
+                                              bool definedInOrder) {
   uint64_t rank = blockOrder.lookup(before).first - 1;
   SmallVector<Block *> copies;
   // Maps the blocks only, so that clones made with it keep the operands of
@@ -359,6 +366,16 @@ SmallVector<Block *> LoopUnroller::copyBlocks(ArrayRef<Block *> blocks,
   // where there are any, every operand waits for its operation's turn too:
   // a value from outside would otherwise gain the uses of later operations
   // before those in the bodies of earlier ones.
+  if (definedInOrder) {
+    // Each operand is set as its operation is cloned, in the order of the
+    // operations, just as the second round below would set them.
+    auto options = Operation::CloneOptions::all().cloneRegions(false);
+    for (auto [block, copy] : llvm::zip(blocks, copies))
+      for (Operation &op : *block)
+        copy->push_back(op.clone(mapping, options));
+    return copies;
+  }
+
   bool hasNestedRegions = llvm::any_of(blocks, [](Block *block) {
     return llvm::any_of(*block,
                         [](Operation &op) { return op.getNumRegions() != 0; });
@@ -501,6 +518,35 @@ void LoopUnroller::mergeChains(CFGLoop *loop, ArrayRef<Block *> blocks) {
   }
 }
 
+/// Whether `blocks`, in this order, define every value of theirs that an
+/// operation among them uses before that operation, and hold no operation
+/// with a region.
+static bool isDefinedInOrder(ArrayRef<Block *> blocks) {
+  llvm::SmallPtrSet<Block *, 16> loopBlocks(blocks.begin(), blocks.end());
+  llvm::SmallPtrSet<Block *, 16> copied;
+  llvm::SmallPtrSet<Operation *, 32> defined;
+  for (Block *block : blocks) {
+    for (Operation &op : *block) {
+      if (op.getNumRegions() != 0)
+        return false;
+      for (Value operand : op.getOperands()) {
+        Operation *def = operand.getDefiningOp();
+        if (!def) {
+          // Arguments are mapped before any operation is cloned.
+          continue;
+        }
+        Block *defBlock = def->getBlock();
+        if (loopBlocks.contains(defBlock) && !copied.contains(defBlock) &&
+            !defined.contains(def))
+          return false;
+      }
+      defined.insert(&op);
+    }
+    copied.insert(block);
+  }
+  return true;
+}
+
 void LoopUnroller::forgetBlock(Block *block) {
   for (CFGLoop *loop = loopInfo.getLoopFor(block); loop;
        loop = loop->getParentLoop())
@@ -529,9 +575,12 @@ void LoopUnroller::unroll(const Loop &loop) {
   auto headerPos = llvm::find(blocks, header);
   SmallVector<Block *> unrolled(blocks.begin(), headerPos);
 
+  // The copies all have the blocks' shape, so the order is checked once.
+  bool definedInOrder = isDefinedInOrder(blocks);
   for (uint32_t i = 0; i < loop.tripCount; ++i) {
     IRMapping mapping;
-    SmallVector<Block *> copies = copyBlocks(blocks, header, mapping);
+    SmallVector<Block *> copies =
+        copyBlocks(blocks, header, mapping, definedInOrder);
     Block *copyHeader = mapping.lookup(header);
 
     Value copyIndVar = mapping.lookup(indVar);

@@ -306,3 +306,44 @@ hw.module @unreachable_users(%a: i8) -> (i8) {
   }
   hw.output %r : i8
 }
+
+// -----
+
+// The latch stands above the header and uses a value the header computes:
+// each copy must read the value of its own iteration, not the loop's.
+// CHECK-LABEL: hw.module @latch_above_header
+// CHECK:         cf.br ^[[BODY:bb[0-9]+]](%a : i8)
+// CHECK-NEXT:  ^[[BODY]](%[[ACC:.+]]: i8):
+// CHECK-NEXT:    %[[I0:.+]] = hw.constant 0 : i2
+// CHECK-NEXT:    %[[E0:.+]] = comb.concat %[[I0]], %[[I0]], %[[I0]], %[[I0]] : i2, i2, i2, i2
+// CHECK-NEXT:    %[[X0:.+]] = comb.xor %[[ACC]], %[[E0]] : i8
+// CHECK-NEXT:    %[[I1:.+]] = hw.constant 1 : i2
+// CHECK-NEXT:    %[[E1:.+]] = comb.concat %[[I1]], %[[I1]], %[[I1]], %[[I1]] : i2, i2, i2, i2
+// CHECK-NEXT:    %[[X1:.+]] = comb.xor %[[X0]], %[[E1]] : i8
+// CHECK-NEXT:    %[[I2:.+]] = hw.constant -2 : i2
+// CHECK-NEXT:    %[[E2:.+]] = comb.concat %[[I2]], %[[I2]], %[[I2]], %[[I2]] : i2, i2, i2, i2
+// CHECK-NEXT:    %[[X2:.+]] = comb.xor %[[X1]], %[[E2]] : i8
+// CHECK-NEXT:    %[[I3:.+]] = hw.constant -1 : i2
+// CHECK-NEXT:    comb.concat %[[I3]], %[[I3]], %[[I3]], %[[I3]] : i2, i2, i2, i2
+// CHECK-NEXT:    cf.br ^[[EXIT:bb[0-9]+]]{{$}}
+// CHECK-NEXT:  ^[[EXIT]]:
+// CHECK-NEXT:    vesk.yield %[[X2]] : i8
+hw.module @latch_above_header(%a: i8) -> (i8) {
+  %r = vesk.combinational -> i8 {
+    %c0 = hw.constant 0 : i2
+    cf.br ^header(%c0, %a : i2, i8)
+  ^latch:
+    %x = comb.xor %acc, %e : i8
+    %c1 = hw.constant 1 : i2
+    %next = comb.add %i, %c1 : i2
+    cf.br ^header(%next, %x : i2, i8)
+  ^header(%i: i2, %acc: i8):
+    %e = comb.concat %i, %i, %i, %i : i2, i2, i2, i2
+    %c3 = hw.constant 3 : i2
+    %cond = comb.icmp ult %i, %c3 : i2
+    cf.cond_br %cond, ^latch, ^exit
+  ^exit:
+    vesk.yield %acc : i8
+  }
+  hw.output %r : i8
+}
