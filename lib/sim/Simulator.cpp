@@ -22,6 +22,7 @@
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/SetVector.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/TypeSwitch.h"
@@ -263,6 +264,11 @@ struct Process {
   uint64_t generation = 0;
   bool delayExpired = false;
   SmallVector<Val> results;
+  /// The blocking drives of the activations in the step `ownDrivesAt`: the
+  /// process sees them, in its next activation in that step and when it
+  /// tests its observed values, until they land.
+  SmallVector<Event> ownDrives;
+  SimTime ownDrivesAt;
   /// For each block argument of the body, the value passed on the edge last
   /// taken into its block: an observed block argument is recomputed from it.
   llvm::DenseMap<Value, Value> argSource;
@@ -282,6 +288,9 @@ struct Reactive {
   SmallVector<Val> results;
   SmallVector<std::pair<Value, Val>> outerReads;
   SmallVector<std::pair<RefVal, Val>> probeReads;
+  /// As for processes: its own blocking drives of this step, until they land.
+  SmallVector<Event> ownDrives;
+  SimTime ownDrivesAt;
 };
 
 struct ContinuousDrive {
@@ -385,6 +394,10 @@ public:
   FailureOr<Val> evalModule(Value value);
   FailureOr<Val> evalModuleOp(Operation *op, Value value);
   Val readRef(const RefVal &ref);
+  Val readRefSeenBy(const RefVal &ref, ArrayRef<Event> ownDrives);
+  ArrayRef<Event> pendingOwnDrives(ArrayRef<Event> drives, SimTime at) const {
+    return at == now ? drives : ArrayRef<Event>();
+  }
   LogicalResult runSlot(SimTime slot, std::vector<Event> events,
                         bool startProcesses);
   LogicalResult updateContinuous();
@@ -818,6 +831,21 @@ Val SimulationImpl::readRef(const RefVal &ref) {
                                  static_cast<unsigned>(ref.width)));
 }
 
+/// What a process or region reads from `ref` while `ownDrives`, its blocking
+/// drives that have not landed yet, are visible to it.
+Val SimulationImpl::readRefSeenBy(const RefVal &ref,
+                                  ArrayRef<Event> ownDrives) {
+  if (llvm::none_of(ownDrives,
+                    [&](const Event &e) { return e.target == ref.cell; }))
+    return readRef(ref);
+  APInt value = cells[ref.cell].value;
+  for (const Event &e : ownDrives)
+    if (e.target == ref.cell)
+      insertBits(value, e.bits, e.offset);
+  return Val::ofBits(
+      extractBits(value, ref.offset, static_cast<unsigned>(ref.width)));
+}
+
 FailureOr<Val> SimulationImpl::evalModule(Value value) {
   auto it = memo.find(value);
   if (it != memo.end())
@@ -1042,19 +1070,8 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
     auto ref = lookup(prb.getSignal(), frame);
     if (failed(ref))
       return failure();
-    Val v = readRef(ref->ref);
-    if (frame.blocking && !frame.blocking->empty()) {
-      APInt value = cells[ref->ref.cell].value;
-      bool mine = false;
-      for (const Event &e : *frame.blocking)
-        if (e.target == ref->ref.cell) {
-          insertBits(value, e.bits, e.offset);
-          mine = true;
-        }
-      if (mine)
-        v = Val::ofBits(extractBits(value, ref->ref.offset,
-                                    static_cast<unsigned>(ref->ref.width)));
-    }
+    Val v = frame.blocking ? readRefSeenBy(ref->ref, *frame.blocking)
+                           : readRef(ref->ref);
     if (frame.reads)
       frame.reads->probeReads.push_back({ref->ref, v});
     (*frame.env)[prb.getResult()] = std::move(v);
@@ -1214,7 +1231,14 @@ static void recordArgSources(Process &proc, Block *block, ValueRange sources) {
 }
 
 FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
-  SmallVector<Event> blocking;
+  // Blocking drives of an earlier activation in this step have not landed
+  // yet, but the process already sees them.
+  SmallVector<Event> blocking(pendingOwnDrives(proc.ownDrives,
+                                               proc.ownDrivesAt));
+  llvm::scope_exit keepOwnDrives([&] {
+    proc.ownDrives = std::move(blocking);
+    proc.ownDrivesAt = now;
+  });
   Frame frame{&proc.env, 0, /*inProcess=*/true, nullptr, &blocking};
   Block *block = proc.resumeBlock;
   while (true) {
@@ -1321,9 +1345,12 @@ LogicalResult SimulationImpl::runReactive(Reactive &r) {
   r.outerReads.clear();
   r.probeReads.clear();
   Env env;
-  SmallVector<Event> blocking;
+  SmallVector<Event> blocking(pendingOwnDrives(r.ownDrives, r.ownDrivesAt));
   Frame frame{&env, 0, /*inProcess=*/true, &r, &blocking};
-  if (failed(execOp(*r.op, frame)))
+  LogicalResult ran = execOp(*r.op, frame);
+  r.ownDrives = std::move(blocking);
+  r.ownDrivesAt = now;
+  if (failed(ran))
     return failure();
   r.results.clear();
   for (Value result : r.op->getResults())
@@ -1339,8 +1366,11 @@ FailureOr<bool> SimulationImpl::readsChanged(Reactive &r) {
     if (*v != old)
       return true;
   }
+  // The region is not woken by its own blocking drives: it read what they
+  // wrote, and they land with that value.
+  ArrayRef<Event> own = pendingOwnDrives(r.ownDrives, r.ownDrivesAt);
   for (auto &[ref, old] : r.probeReads)
-    if (readRef(ref) != old)
+    if (readRefSeenBy(ref, own) != old)
       return true;
   return false;
 }
@@ -1380,7 +1410,10 @@ FailureOr<Val> SimulationImpl::reevaluate(Value value, Process &proc,
     auto ref = reevaluate(prb.getSignal(), proc, local);
     if (failed(ref))
       return failure();
-    result = readRef(ref->ref);
+    // The process is not woken by its own blocking drives: until they land
+    // it reads what they wrote, as its probes did.
+    result = readRefSeenBy(ref->ref,
+                           pendingOwnDrives(proc.ownDrives, proc.ownDrivesAt));
   } else {
     SmallVector<Val> operands;
     for (Value operand : op->getOperands()) {
