@@ -257,6 +257,12 @@ struct Process {
   /// Where the next activation starts and the values it sees.
   Block *resumeBlock = nullptr;
   Env env;
+  /// The edge of the suspending wait into its destination, taken when the
+  /// process resumes: until then the destination's arguments keep the
+  /// values (and the sources) of the edge that last entered it, which is
+  /// what an observed argument of that block recomputes.
+  vesk::WaitOp pendingEdge;
+  SmallVector<Val> pendingArgs;
   /// The suspending wait, its observed values as they stood, and whether
   /// its delay has run out.
   vesk::WaitOp wait;
@@ -1241,6 +1247,13 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
   });
   Frame frame{&proc.env, 0, /*inProcess=*/true, nullptr, &blocking};
   Block *block = proc.resumeBlock;
+  if (vesk::WaitOp edge = proc.pendingEdge) {
+    proc.pendingEdge = nullptr;
+    rememberArgValues(proc, block);
+    if (failed(bindBlock(block, proc.pendingArgs, frame, edge)))
+      return failure();
+    recordArgSources(proc, block, edge.getDestOperands());
+  }
   while (true) {
     for (Operation &op : *block) {
       if (failed(countStep(frame, op)))
@@ -1288,10 +1301,12 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
           schedule(addDelay(now, *delay), std::move(e));
         }
         proc.resumeBlock = wait.getDest();
-        rememberArgValues(proc, wait.getDest());
-        if (failed(bindBlock(wait.getDest(), *dest, frame, &op)))
-          return failure();
-        recordArgSources(proc, wait.getDest(), wait.getDestOperands());
+        if (wait.getDest()->getNumArguments() != dest->size())
+          return op.emitError("block expects ")
+                 << wait.getDest()->getNumArguments() << " values, got "
+                 << dest->size();
+        proc.pendingEdge = wait;
+        proc.pendingArgs = std::move(*dest);
         return Outcome::Suspended;
       }
       if (auto halt = dyn_cast<vesk::HaltOp>(op)) {
