@@ -236,9 +236,15 @@ struct Cell {
   APInt value;
   /// Shown in the VCD.
   bool traced = false;
-  /// The drive that last wrote each bit, to notice signals with more than
-  /// one driver.
-  std::vector<Operation *> writers;
+  /// The driver that last wrote each bit, the real time it did and the
+  /// value it wrote, to notice bits whose value hangs on the order of
+  /// their drivers.
+  struct BitWrite {
+    Operation *source = nullptr;
+    uint64_t timeFs = 0;
+    bool value = false;
+  };
+  std::vector<BitWrite> writes;
 };
 
 struct Event {
@@ -407,17 +413,26 @@ public:
   LogicalResult runSlot(SimTime slot, std::vector<Event> events,
                         bool startProcesses);
   LogicalResult updateContinuous();
+  /// The first signal two drivers wrote different values to in one time
+  /// slot, and that slot's time: from there on its value depends on the
+  /// order of their updates, which a lowering need not keep. Drivers that
+  /// take turns in different slots, or agree, are ordered by time alone.
   std::optional<std::string> multiplyDriven;
+  uint64_t multiplyDrivenFs = 0;
   void noteWriter(Cell &cell, const Event &e) {
     unsigned width = cell.value.getBitWidth();
-    if (cell.writers.size() != width)
-      cell.writers.assign(width, nullptr);
+    if (cell.writes.size() != width)
+      cell.writes.assign(width, {});
     uint64_t end = std::min<uint64_t>(width, e.offset + e.bits.getBitWidth());
     for (uint64_t b = e.offset; b < end; ++b) {
-      Operation *&w = cell.writers[b];
-      if (w && w != e.source && !multiplyDriven)
+      Cell::BitWrite &w = cell.writes[b];
+      bool value = e.bits[b - e.offset];
+      if (w.source && w.source != e.source && w.timeFs == now.real &&
+          w.value != value && !multiplyDriven) {
         multiplyDriven = cell.name.empty() ? "(unnamed)" : cell.name;
-      w = e.source;
+        multiplyDrivenFs = now.real;
+      }
+      w = {e.source, now.real, value};
     }
   }
   void schedule(SimTime at, Event event) {
@@ -1913,6 +1928,9 @@ SmallVector<APInt> Simulation::getOutputValues() {
 void Simulation::enableVcd(llvm::raw_ostream &os) { impl->vcd = &os; }
 std::optional<std::string> Simulation::getMultiplyDrivenSignal() const {
   return impl->multiplyDriven;
+}
+uint64_t Simulation::getMultiplyDrivenTime() const {
+  return impl->multiplyDrivenFs;
 }
 
 //===----------------------------------------------------------------------===//

@@ -98,9 +98,11 @@ public:
   /// sample per settled time.
   void enableVcd(llvm::raw_ostream &os);
 
-  /// A signal whose bits were written by more than one drive so far, if
-  /// any: its value then depends on the order of its drivers.
+  /// The first signal, if any, of which two drivers wrote different values
+  /// to one bit in one time slot: its value then depends on the order of
+  /// its drivers. getMultiplyDrivenTime gives that slot's time in fs.
   std::optional<std::string> getMultiplyDrivenSignal() const;
+  uint64_t getMultiplyDrivenTime() const;
 
 private:
   std::unique_ptr<SimulationImpl> impl;
