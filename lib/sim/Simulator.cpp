@@ -886,6 +886,16 @@ FailureOr<Val> SimulationImpl::evalModule(Value value) {
   return result;
 }
 
+/// A two-way select reads its condition and the arm it picks, nothing else:
+/// a loop through the arm it does not pick (a false loop, such as two muxes
+/// feeding each other under exclusive conditions) does not make a value
+/// depend on itself.
+static bool isTwoWaySelect(Operation *op) {
+  return isa<comb::MuxOp>(op) ||
+         (isa<arith::SelectOp>(op) &&
+          op->getOperand(0).getType().isSignlessInteger(1));
+}
+
 FailureOr<Val> SimulationImpl::evalModuleOp(Operation *op, Value value) {
   unsigned resultNo = cast<OpResult>(value).getResultNumber();
   if (auto sig = dyn_cast<vesk::SignalOp>(op))
@@ -934,6 +944,12 @@ FailureOr<Val> SimulationImpl::evalModuleOp(Operation *op, Value value) {
   if (!isPureComputation(op))
     return op->emitError("the simulator cannot evaluate this op in a "
                          "module body");
+  if (isTwoWaySelect(op)) {
+    auto condition = evalModule(op->getOperand(0));
+    if (failed(condition))
+      return failure();
+    return evalModule(op->getOperand(condition->bits.getBoolValue() ? 1 : 2));
+  }
   SmallVector<Val> operands;
   for (Value operand : op->getOperands()) {
     auto v = evalModule(operand);
@@ -1219,6 +1235,16 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
   if (!isPureComputation(&op))
     return op.emitError("the simulator cannot run '")
            << op.getName() << "' here";
+  if (isTwoWaySelect(&op)) {
+    auto condition = lookup(op.getOperand(0), frame);
+    if (failed(condition))
+      return failure();
+    auto picked =
+        lookup(op.getOperand(condition->bits.getBoolValue() ? 1 : 2), frame);
+    if (failed(picked))
+      return failure();
+    return setResults({*picked});
+  }
   if (failed(gather(op.getOperands())))
     return failure();
   auto results = compute(&op, operands);
