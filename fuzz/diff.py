@@ -208,11 +208,16 @@ CALL_RE = re.compile(r"func\.call @([\w$.]+)\(([^)]*)\)")
 FUNC_RE = re.compile(r"^\s*func\.func (?:private )?@([\w$.]+)")
 
 
-def single_drivers(text):
+CONFLICT_RE = re.compile(r"drives bits of signal '([^']*)' from more than one driver")
+
+
+def single_drivers(text, names=None):
     """`text` with every signal driven from more than one place (module-level
     drives, and processes and other region ops, each one driver) left with
     the drives of its first driver only, or None when there is no such
     signal or a drive cannot be removed (one made by a called function).
+    With `names`, only the signals of those names (as korvel-sim names them,
+    "(unnamed)" for any signal without a name) lose drivers.
 
     The same pass on this variant shows whether the drivers alone made a
     difference: what the variant still does differently is a fault."""
@@ -237,11 +242,14 @@ def single_drivers(text):
     drop, changed = set(), False
     depth, in_module, source = 0, False, None
     root, drivers, fixed = {}, collections.OrderedDict(), collections.defaultdict(set)
+    sig_names = {}
 
     def finish_module():
         nonlocal changed
         for sig, by in drivers.items():
             if len(by) < 2:
+                continue
+            if names is not None and sig_names.get(sig, "(unnamed)") not in names:
                 continue
             pinned = [src for src in by if src in fixed[sig]]
             if len(pinned) > 1:
@@ -265,7 +273,12 @@ def single_drivers(text):
             m = SIGNAL_DEF_RE.match(line)
             if m:
                 res, base = m.groups()
-                root[res] = root.get(base, res) if ".sig." in line else res
+                if ".sig." in line:
+                    root[res] = root.get(base, res)
+                else:
+                    root[res] = res
+                    named = re.search(r'vesk\.sig name "([^"]*)"', line)
+                    sig_names[res] = named.group(1) if named else "(unnamed)"
             m = DRIVE_RE.match(line)
             if m:
                 if m.group(1) not in root:
@@ -317,7 +330,7 @@ class Harness:
     def attribute(self, src, out, top, text, out_text, msg, pass_args, tmp):
         """The cause of a mismatch, when it is a known difference."""
         if "from more than one driver" in msg and self.single_drivers_agree(
-                text, pass_args, top, tmp):
+                text, msg, pass_args, top, tmp):
             return "multiple-drivers"
         if has_nonconstant_init(text):
             rc, _ = self.compare(src, out, top, ["--zero-nonconstant-init"])
@@ -353,11 +366,12 @@ class Harness:
                     return "async-reset-value+nonconstant-init"
         return None
 
-    def single_drivers_agree(self, text, pass_args, top, tmp, extra=()):
-        """Whether the design with one driver per signal goes through the
-        same pass unchanged in behaviour: then the order of the drivers
+    def single_drivers_agree(self, text, msg, pass_args, top, tmp, extra=()):
+        """Whether the design with one driver for each signal whose drivers
+        conflict (as `msg`, the comparison's notes, names them) goes through
+        the same pass unchanged in behaviour: then the order of the drivers
         alone made the difference."""
-        variant = single_drivers(text)
+        variant = single_drivers(text, set(CONFLICT_RE.findall(msg)))
         if variant is None:
             return False
         src = os.path.join(tmp, "onedriver.mlir")
@@ -461,7 +475,7 @@ class Harness:
                             r.update(outcome="race", detail=msg2.strip())
                         elif "from more than one driver" in msg2 and \
                                 self.single_drivers_agree(
-                                    text, dict(PASSES)[pname], top, tmp,
+                                    text, msg2, dict(PASSES)[pname], top, tmp,
                                     ["--same-slot"]):
                             # Only when every input changes in the clock's
                             # slot, and the source's value hangs on the order

@@ -413,12 +413,12 @@ public:
   LogicalResult runSlot(SimTime slot, std::vector<Event> events,
                         bool startProcesses);
   LogicalResult updateContinuous();
-  /// The first signal two drivers wrote different values to in one time
-  /// slot, and that slot's time: from there on its value depends on the
-  /// order of their updates, which a lowering need not keep. Drivers that
-  /// take turns in different slots, or agree, are ordered by time alone.
-  std::optional<std::string> multiplyDriven;
-  uint64_t multiplyDrivenFs = 0;
+  /// The signals two drivers wrote different values to in one time slot,
+  /// each with the first such slot's time: from there on its value depends
+  /// on the order of their updates, which a lowering need not keep. Drivers
+  /// that take turns in different slots, or agree, are ordered by time.
+  SmallVector<std::pair<std::string, uint64_t>> conflicts;
+  llvm::DenseSet<const Cell *> conflicted;
   void noteWriter(Cell &cell, const Event &e) {
     unsigned width = cell.value.getBitWidth();
     if (cell.writes.size() != width)
@@ -428,10 +428,9 @@ public:
       Cell::BitWrite &w = cell.writes[b];
       bool value = e.bits[b - e.offset];
       if (w.source && w.source != e.source && w.timeFs == now.real &&
-          w.value != value && !multiplyDriven) {
-        multiplyDriven = cell.name.empty() ? "(unnamed)" : cell.name;
-        multiplyDrivenFs = now.real;
-      }
+          w.value != value && conflicted.insert(&cell).second)
+        conflicts.push_back(
+            {cell.name.empty() ? "(unnamed)" : cell.name, now.real});
       w = {e.source, now.real, value};
     }
   }
@@ -1952,11 +1951,9 @@ SmallVector<APInt> Simulation::getOutputValues() {
   return impl->getOutputValues();
 }
 void Simulation::enableVcd(llvm::raw_ostream &os) { impl->vcd = &os; }
-std::optional<std::string> Simulation::getMultiplyDrivenSignal() const {
-  return impl->multiplyDriven;
-}
-uint64_t Simulation::getMultiplyDrivenTime() const {
-  return impl->multiplyDrivenFs;
+ArrayRef<std::pair<std::string, uint64_t>>
+Simulation::getDriverConflicts() const {
+  return impl->conflicts;
 }
 
 //===----------------------------------------------------------------------===//

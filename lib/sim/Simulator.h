@@ -98,11 +98,10 @@ public:
   /// sample per settled time.
   void enableVcd(llvm::raw_ostream &os);
 
-  /// The first signal, if any, of which two drivers wrote different values
-  /// to one bit in one time slot: its value then depends on the order of
-  /// its drivers. getMultiplyDrivenTime gives that slot's time in fs.
-  std::optional<std::string> getMultiplyDrivenSignal() const;
-  uint64_t getMultiplyDrivenTime() const;
+  /// The signals of which two drivers wrote different values to one bit in
+  /// one time slot, with the first such slot's time in fs, in the order
+  /// found: their values depend on the order of their drivers from then on.
+  llvm::ArrayRef<std::pair<std::string, uint64_t>> getDriverConflicts() const;
 
 private:
   std::unique_ptr<SimulationImpl> impl;

@@ -303,10 +303,10 @@ static int compare(MLIRContext &context) {
   unsigned i = firstDifference(traceA);
   if (i < stimulus.lines.size()) {
     // Only a conflict of drivers up to the differing step can explain it.
-    if (auto name = simA.getMultiplyDrivenSignal())
-      if (simA.getMultiplyDrivenTime() <= stimulus.lines[i].timeNs * 1000000)
+    for (const auto &[name, timeFs] : simA.getDriverConflicts())
+      if (timeFs <= stimulus.lines[i].timeNs * 1000000)
         llvm::errs() << "korvel-sim: note: " << clFiles[0]
-                     << " drives bits of signal '" << *name
+                     << " drives bits of signal '" << name
                      << "' from more than one driver\n";
     llvm::outs() << "mismatch at step " << i << ":\n" << clFiles[0] << ": ";
     printOutputLine(llvm::outs(), stimulus.lines[i].timeNs, traceA[i]);
