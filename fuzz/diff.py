@@ -24,8 +24,8 @@ the warm-up. Outcomes per comparison:
                                     later than the differing step, so its
                                     value hangs on the order of the
                                     drivers; and the design with one driver
-                                    per signal goes through the same pass
-                                    without a difference
+                                    for each such signal goes through the
+                                    same pass without a difference
   preset       gone when the registers start at the constant initial value
                of their signal (registers without preset start at zero);
                expected after register inference alone, since the
