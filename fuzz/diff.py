@@ -19,9 +19,13 @@ the warm-up. Outcomes per comparison:
                                     (a reset active from time 0)
                  nonconstant-init   gone when signals with a non-constant
                                     initial value start at zero
-                 multiple-drivers   the input writes bits of one signal from
-                                    more than one drive, so its value hangs
-                                    on the order of the drivers
+                 multiple-drivers   two drivers of the input write different
+                                    values to one bit in one time slot, no
+                                    later than the differing step, so its
+                                    value hangs on the order of the
+                                    drivers; and the design with one driver
+                                    for each such signal goes through the
+                                    same pass without a difference
   preset       gone when the registers start at the constant initial value
                of their signal (registers without preset start at zero);
                expected after register inference alone, since the
@@ -196,6 +200,111 @@ def constant_inits(text):
     return out if changed else None
 
 
+SIGNAL_DEF_RE = re.compile(
+    r"^\s*(%[\w.$#]+) = vesk\.sig(?:\.extract|\.array_get|\.array_slice|"
+    r"\.struct_extract)? (?:name \"[^\"]*\" )?(%[\w.$#]+)")
+DRIVE_RE = re.compile(r"^\s*vesk\.drv (%[\w.$#]+),")
+CALL_RE = re.compile(r"func\.call @([\w$.]+)\(([^)]*)\)")
+FUNC_RE = re.compile(r"^\s*func\.func (?:private )?@([\w$.]+)")
+
+
+CONFLICT_RE = re.compile(r"drives bits of signal '([^']*)' from more than one driver")
+
+
+def single_drivers(text, names=None):
+    """`text` with every signal driven from more than one place (module-level
+    drives, and processes and other region ops, each one driver) left with
+    the drives of its first driver only, or None when there is no such
+    signal or a drive cannot be removed (one made by a called function).
+    With `names`, only the signals of those names (as korvel-sim names them,
+    "(unnamed)" for any signal without a name) lose drivers.
+
+    The same pass on this variant shows whether the drivers alone made a
+    difference: what the variant still does differently is a fault."""
+    lines = text.split("\n")
+    # Functions that drive through a reference they are given.
+    driving_funcs, func = set(), None
+    depth = 0
+    def braces(line):
+        code = line.split("//", 1)[0]
+        return code.count("{") - code.count("}")
+
+    for line in lines:
+        m = FUNC_RE.match(line)
+        if m and depth == 0:
+            func = m.group(1)
+        if func and DRIVE_RE.match(line):
+            driving_funcs.add(func)
+        depth += braces(line)
+        if depth == 0:
+            func = None
+
+    drop, changed = set(), False
+    depth, in_module, source = 0, False, None
+    root, drivers, fixed = {}, collections.OrderedDict(), collections.defaultdict(set)
+    sig_names = {}
+
+    def finish_module():
+        nonlocal changed
+        for sig, by in drivers.items():
+            if len(by) < 2:
+                continue
+            if names is not None and sig_names.get(sig, "(unnamed)") not in names:
+                continue
+            pinned = [src for src in by if src in fixed[sig]]
+            if len(pinned) > 1:
+                return False
+            keep = pinned[0] if pinned else next(iter(by))
+            for src, idx in by.items():
+                if src != keep:
+                    drop.update(idx)
+                    changed = True
+        return True
+
+    for i, line in enumerate(lines):
+        net = braces(line)
+        if depth == 0 and MODULE_RE.match(line):
+            in_module, root, drivers = True, {}, collections.OrderedDict()
+            fixed = collections.defaultdict(set)
+        elif in_module:
+            if depth == 1 and net > 0:
+                source = i
+            src = source if depth > 1 or net > 0 else i
+            m = SIGNAL_DEF_RE.match(line)
+            if m:
+                res, base = m.groups()
+                if ".sig." in line:
+                    root[res] = root.get(base, res)
+                else:
+                    root[res] = res
+                    named = re.search(r'vesk\.sig name "([^"]*)"', line)
+                    sig_names[res] = named.group(1) if named else "(unnamed)"
+            m = DRIVE_RE.match(line)
+            if m:
+                if m.group(1) not in root:
+                    return None
+                sig = root[m.group(1)]
+                drivers.setdefault(sig, collections.OrderedDict()).setdefault(
+                    src, []).append(i)
+            for callee, args in CALL_RE.findall(line):
+                if callee not in driving_funcs:
+                    continue
+                for arg in re.findall(r"%[\w.$#]+", args):
+                    if arg in root:
+                        sig = root[arg]
+                        drivers.setdefault(sig, collections.OrderedDict()
+                                           ).setdefault(src, [])
+                        fixed[sig].add(src)
+        depth += net
+        if in_module and depth == 0:
+            in_module = False
+            if not finish_module():
+                return None
+    if not changed:
+        return None
+    return "\n".join(l for i, l in enumerate(lines) if i not in drop)
+
+
 class Harness:
     def __init__(self, a):
         self.a = a
@@ -220,7 +329,8 @@ class Harness:
 
     def attribute(self, src, out, top, text, out_text, msg, pass_args, tmp):
         """The cause of a mismatch, when it is a known difference."""
-        if "from more than one driver" in msg:
+        if "from more than one driver" in msg and self.single_drivers_agree(
+                text, msg, pass_args, top, tmp):
             return "multiple-drivers"
         if has_nonconstant_init(text):
             rc, _ = self.compare(src, out, top, ["--zero-nonconstant-init"])
@@ -255,6 +365,22 @@ class Harness:
                 if rc == 0:
                     return "async-reset-value+nonconstant-init"
         return None
+
+    def single_drivers_agree(self, text, msg, pass_args, top, tmp, extra=()):
+        """Whether the design with one driver for each signal whose drivers
+        conflict (as `msg`, the comparison's notes, names them) goes through
+        the same pass unchanged in behaviour: then the order of the drivers
+        alone made the difference."""
+        variant = single_drivers(text, set(CONFLICT_RE.findall(msg)))
+        if variant is None:
+            return False
+        src = os.path.join(tmp, "onedriver.mlir")
+        dst = os.path.join(tmp, "onedriver.out.mlir")
+        with open(src, "w") as f:
+            f.write(variant)
+        if self.opt(pass_args, src, dst):
+            return False
+        return self.compare(src, dst, top, list(extra))[0] == 0
 
     @staticmethod
     def preset_outcome(pname):
@@ -347,7 +473,10 @@ class Harness:
                                                               "--race-orders"])
                         if rc3 == 0:
                             r.update(outcome="race", detail=msg2.strip())
-                        elif "from more than one driver" in msg2:
+                        elif "from more than one driver" in msg2 and \
+                                self.single_drivers_agree(
+                                    text, msg2, dict(PASSES)[pname], top, tmp,
+                                    ["--same-slot"]):
                             # Only when every input changes in the clock's
                             # slot, and the source's value hangs on the order
                             # of its drivers: the same known difference as in

@@ -1,3 +1,51 @@
+// Triage: the cycle is made by signal promotion (vesk-sig2reg), the first
+// pipeline step whose output the simulator rejects; every step before it
+// agrees with the input. Random module m231 of seed 5 is the same fault.
+// Both have a union signal with a constant initial value whose only driver
+// writes back its own probe (`vesk.drv %s, %v` with `%v = vesk.prb %s`): the
+// signal keeps its initial value for good. Promotion replaces the probe by
+// a bitcast of a bitcast of itself and drops the initial value, a true
+// zero-delay cycle (no mux in it; every value would be a fixed point), so
+// the simulator is right to reject it. The same fault as
+// sig2reg-self-drive-cycle.mlir, there with a non-constant initial value.
+// The reduced module below shows it with signal promotion alone:
+//   korvel-opt --pass-pipeline='builtin.module(hw.module(vesk-sig2reg))' THIS -o OUT
+//   korvel-sim --compare THIS OUT --top self_drive_const --random 1 --steps 10
+// With a 1ns drive instead (random module m246 of seed 5, module
+// @self_drive_delay below) promotion makes a `vesk.delay` of itself, which
+// starts at zero where the signal holds 7: a plain mismatch, which diff.py
+// used to count as the multiple-drivers difference because another signal
+// of the design (t here) has two drivers.
+// The mend belongs in signal promotion: the value of such a signal is its
+// initial value (or the signal is left alone).
+hw.module @self_drive_const() -> (!hw.union<a: i1, b: i8>) {
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %c = hw.constant 170 : i8
+  %init = hw.union_create "b", %c : !hw.union<a: i1, b: i8>
+  %s = vesk.sig name "s" %init : !hw.union<a: i1, b: i8>
+  %v = vesk.prb %s : !hw.union<a: i1, b: i8>
+  vesk.drv %s, %v after %eps : !hw.union<a: i1, b: i8>
+  hw.output %v : !hw.union<a: i1, b: i8>
+}
+
+hw.module @self_drive_delay(%a: i1) -> (i4, i1) {
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %c7 = hw.constant 7 : i4
+  %s = vesk.sig name "s" %c7 : i4
+  %v = vesk.prb %s : i4
+  vesk.drv %s, %v after %ns : i4
+  %false = hw.constant false
+  %true = hw.constant true
+  %t = vesk.sig name "t" %false : i1
+  %na = comb.xor %a, %true : i1
+  vesk.drv %t, %a after %eps : i1
+  vesk.drv %t, %na after %eps : i1
+  %tv = vesk.prb %t : i1
+  hw.output %v, %tv : i4, i1
+}
+
+// The module as found:
 // sim-error after pipeline on @m83_0
 // korvel-opt --vesk-to-structural
 // korvel-sim --compare IN OUT --top m83_0 --random 1 --steps 200

@@ -125,6 +125,12 @@ private:
   bool isObservedOperand(Value operand,
                          const SmallPtrSetImpl<Region *> &enclosing);
 
+  bool isObservedSignal(Value ref);
+
+  /// The signals, or parts of signals, whose current value the wait
+  /// compares: any change of them wakes the process.
+  llvm::SmallDenseSet<Value, 4> observedSignals;
+
   ProcessOp process;
   WaitOp wait;
   llvm::SmallDenseSet<Value, 4> observed;
@@ -224,23 +230,43 @@ bool Lowering::isObservedOperand(Value operand,
   return true;
 }
 
+/// Whether a read of the signal `ref` inside the process is one the wait
+/// notices: `ref`, or a signal it is a part of, is observed, or the signal
+/// belongs to the process itself.
+bool Lowering::isObservedSignal(Value ref) {
+  while (true) {
+    if (observedSignals.contains(ref))
+      return true;
+    Operation *op = ref.getDefiningOp();
+    if (!isa_and_nonnull<SigExtractOp, SigArrayGetOp, SigStructExtractOp,
+                         SigArraySliceOp>(op))
+      return !isDefinedOutside(ref);
+    ref = op->getOperand(0);
+  }
+}
+
 bool Lowering::allOperandsObserved() {
+  // Observing a probe, or a value that only bundles others, observes what
+  // it was built from. Observed values computed inside the process add
+  // nothing the process may read unobserved, but an observed probe inside
+  // still names a signal that wakes it: the wait compares its current value.
   SmallVector<Value> worklist;
+  DenseSet<Value> seen;
   auto addObserved = [&](Value value) {
-    if (observed.insert(value).second)
-      worklist.push_back(value);
+    if (!seen.insert(value).second)
+      return;
+    if (isDefinedOutside(value))
+      observed.insert(value);
+    worklist.push_back(value);
   };
   for (Value value : wait.getObserved())
-    if (isDefinedOutside(value))
-      addObserved(value);
-
-  // Observing a probe, or a value that only bundles others, observes what
-  // it was built from.
+    addObserved(value);
   while (!worklist.empty()) {
     Operation *op = worklist.pop_back_val().getDefiningOp();
     if (!op)
       continue;
     if (auto probe = dyn_cast<ProbeOp>(op)) {
+      observedSignals.insert(probe.getSignal());
       addObserved(probe.getSignal());
       continue;
     }
@@ -256,12 +282,33 @@ bool Lowering::allOperandsObserved() {
     enclosing.insert(region);
 
   WalkResult result = process.getBody().walk([&](Operation *op) {
-    for (Value operand : op->getOperands())
+    for (OpOperand &use : op->getOpOperands()) {
+      Value operand = use.get();
       if (!isObservedOperand(operand, enclosing)) {
         refuse("it reads " + describeValue(operand) +
                ", which its wait does not observe");
         return WalkResult::interrupt();
       }
+      // A signal from outside whose value the process reads (by a probe,
+      // or by handing it to a call that may probe it) must wake it when it
+      // changes, or the combinational region, which reruns on every change
+      // of what it reads, would do what the process does not. Writing a
+      // signal, or taking a part of it, reads nothing.
+      if (!isa<RefType>(operand.getType()))
+        continue;
+      if (auto drive = dyn_cast<DriveOp>(op))
+        if (use.get() == drive.getSignal())
+          continue;
+      if (isa<SigExtractOp, SigArrayGetOp, SigStructExtractOp,
+              SigArraySliceOp>(op) &&
+          use.getOperandNumber() == 0)
+        continue;
+      if (!isObservedSignal(operand)) {
+        refuse("it reads " + describeValue(operand) +
+               ", which its wait does not observe");
+        return WalkResult::interrupt();
+      }
+    }
     return WalkResult::advance();
   });
   return !result.wasInterrupted();

@@ -22,6 +22,7 @@
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/SetVector.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/TypeSwitch.h"
@@ -235,9 +236,15 @@ struct Cell {
   APInt value;
   /// Shown in the VCD.
   bool traced = false;
-  /// The drive that last wrote each bit, to notice signals with more than
-  /// one driver.
-  std::vector<Operation *> writers;
+  /// The driver that last wrote each bit, the real time it did and the
+  /// value it wrote, to notice bits whose value hangs on the order of
+  /// their drivers.
+  struct BitWrite {
+    Operation *source = nullptr;
+    uint64_t timeFs = 0;
+    bool value = false;
+  };
+  std::vector<BitWrite> writes;
 };
 
 struct Event {
@@ -256,6 +263,12 @@ struct Process {
   /// Where the next activation starts and the values it sees.
   Block *resumeBlock = nullptr;
   Env env;
+  /// The edge of the suspending wait into its destination, taken when the
+  /// process resumes: until then the destination's arguments keep the
+  /// values (and the sources) of the edge that last entered it, which is
+  /// what an observed argument of that block recomputes.
+  vesk::WaitOp pendingEdge;
+  SmallVector<Val> pendingArgs;
   /// The suspending wait, its observed values as they stood, and whether
   /// its delay has run out.
   vesk::WaitOp wait;
@@ -263,6 +276,11 @@ struct Process {
   uint64_t generation = 0;
   bool delayExpired = false;
   SmallVector<Val> results;
+  /// The blocking drives of the activations in the step `ownDrivesAt`: the
+  /// process sees them, in its next activation in that step and when it
+  /// tests its observed values, until they land.
+  SmallVector<Event> ownDrives;
+  SimTime ownDrivesAt;
   /// For each block argument of the body, the value passed on the edge last
   /// taken into its block: an observed block argument is recomputed from it.
   llvm::DenseMap<Value, Value> argSource;
@@ -282,6 +300,9 @@ struct Reactive {
   SmallVector<Val> results;
   SmallVector<std::pair<Value, Val>> outerReads;
   SmallVector<std::pair<RefVal, Val>> probeReads;
+  /// As for processes: its own blocking drives of this step, until they land.
+  SmallVector<Event> ownDrives;
+  SimTime ownDrivesAt;
 };
 
 struct ContinuousDrive {
@@ -385,20 +406,32 @@ public:
   FailureOr<Val> evalModule(Value value);
   FailureOr<Val> evalModuleOp(Operation *op, Value value);
   Val readRef(const RefVal &ref);
+  Val readRefSeenBy(const RefVal &ref, ArrayRef<Event> ownDrives);
+  ArrayRef<Event> pendingOwnDrives(ArrayRef<Event> drives, SimTime at) const {
+    return at == now ? drives : ArrayRef<Event>();
+  }
   LogicalResult runSlot(SimTime slot, std::vector<Event> events,
                         bool startProcesses);
   LogicalResult updateContinuous();
-  std::optional<std::string> multiplyDriven;
+  /// The signals two drivers wrote different values to in one time slot,
+  /// each with the first such slot's time: from there on its value depends
+  /// on the order of their updates, which a lowering need not keep. Drivers
+  /// that take turns in different slots, or agree, are ordered by time.
+  SmallVector<std::pair<std::string, uint64_t>> conflicts;
+  llvm::DenseSet<const Cell *> conflicted;
   void noteWriter(Cell &cell, const Event &e) {
     unsigned width = cell.value.getBitWidth();
-    if (cell.writers.size() != width)
-      cell.writers.assign(width, nullptr);
+    if (cell.writes.size() != width)
+      cell.writes.assign(width, {});
     uint64_t end = std::min<uint64_t>(width, e.offset + e.bits.getBitWidth());
     for (uint64_t b = e.offset; b < end; ++b) {
-      Operation *&w = cell.writers[b];
-      if (w && w != e.source && !multiplyDriven)
-        multiplyDriven = cell.name.empty() ? "(unnamed)" : cell.name;
-      w = e.source;
+      Cell::BitWrite &w = cell.writes[b];
+      bool value = e.bits[b - e.offset];
+      if (w.source && w.source != e.source && w.timeFs == now.real &&
+          w.value != value && conflicted.insert(&cell).second)
+        conflicts.push_back(
+            {cell.name.empty() ? "(unnamed)" : cell.name, now.real});
+      w = {e.source, now.real, value};
     }
   }
   void schedule(SimTime at, Event event) {
@@ -818,6 +851,21 @@ Val SimulationImpl::readRef(const RefVal &ref) {
                                  static_cast<unsigned>(ref.width)));
 }
 
+/// What a process or region reads from `ref` while `ownDrives`, its blocking
+/// drives that have not landed yet, are visible to it.
+Val SimulationImpl::readRefSeenBy(const RefVal &ref,
+                                  ArrayRef<Event> ownDrives) {
+  if (llvm::none_of(ownDrives,
+                    [&](const Event &e) { return e.target == ref.cell; }))
+    return readRef(ref);
+  APInt value = cells[ref.cell].value;
+  for (const Event &e : ownDrives)
+    if (e.target == ref.cell)
+      insertBits(value, e.bits, e.offset);
+  return Val::ofBits(
+      extractBits(value, ref.offset, static_cast<unsigned>(ref.width)));
+}
+
 FailureOr<Val> SimulationImpl::evalModule(Value value) {
   auto it = memo.find(value);
   if (it != memo.end())
@@ -835,6 +883,16 @@ FailureOr<Val> SimulationImpl::evalModule(Value value) {
   if (succeeded(result))
     memo[value] = *result;
   return result;
+}
+
+/// A two-way select reads its condition and the arm it picks, nothing else:
+/// a loop through the arm it does not pick (a false loop, such as two muxes
+/// feeding each other under exclusive conditions) does not make a value
+/// depend on itself.
+static bool isTwoWaySelect(Operation *op) {
+  return isa<comb::MuxOp>(op) ||
+         (isa<arith::SelectOp>(op) &&
+          op->getOperand(0).getType().isSignlessInteger(1));
 }
 
 FailureOr<Val> SimulationImpl::evalModuleOp(Operation *op, Value value) {
@@ -885,6 +943,12 @@ FailureOr<Val> SimulationImpl::evalModuleOp(Operation *op, Value value) {
   if (!isPureComputation(op))
     return op->emitError("the simulator cannot evaluate this op in a "
                          "module body");
+  if (isTwoWaySelect(op)) {
+    auto condition = evalModule(op->getOperand(0));
+    if (failed(condition))
+      return failure();
+    return evalModule(op->getOperand(condition->bits.getBoolValue() ? 1 : 2));
+  }
   SmallVector<Val> operands;
   for (Value operand : op->getOperands()) {
     auto v = evalModule(operand);
@@ -1042,19 +1106,8 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
     auto ref = lookup(prb.getSignal(), frame);
     if (failed(ref))
       return failure();
-    Val v = readRef(ref->ref);
-    if (frame.blocking && !frame.blocking->empty()) {
-      APInt value = cells[ref->ref.cell].value;
-      bool mine = false;
-      for (const Event &e : *frame.blocking)
-        if (e.target == ref->ref.cell) {
-          insertBits(value, e.bits, e.offset);
-          mine = true;
-        }
-      if (mine)
-        v = Val::ofBits(extractBits(value, ref->ref.offset,
-                                    static_cast<unsigned>(ref->ref.width)));
-    }
+    Val v = frame.blocking ? readRefSeenBy(ref->ref, *frame.blocking)
+                           : readRef(ref->ref);
     if (frame.reads)
       frame.reads->probeReads.push_back({ref->ref, v});
     (*frame.env)[prb.getResult()] = std::move(v);
@@ -1181,6 +1234,16 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
   if (!isPureComputation(&op))
     return op.emitError("the simulator cannot run '")
            << op.getName() << "' here";
+  if (isTwoWaySelect(&op)) {
+    auto condition = lookup(op.getOperand(0), frame);
+    if (failed(condition))
+      return failure();
+    auto picked =
+        lookup(op.getOperand(condition->bits.getBoolValue() ? 1 : 2), frame);
+    if (failed(picked))
+      return failure();
+    return setResults({*picked});
+  }
   if (failed(gather(op.getOperands())))
     return failure();
   auto results = compute(&op, operands);
@@ -1214,9 +1277,23 @@ static void recordArgSources(Process &proc, Block *block, ValueRange sources) {
 }
 
 FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
-  SmallVector<Event> blocking;
+  // Blocking drives of an earlier activation in this step have not landed
+  // yet, but the process already sees them.
+  SmallVector<Event> blocking(pendingOwnDrives(proc.ownDrives,
+                                               proc.ownDrivesAt));
+  llvm::scope_exit keepOwnDrives([&] {
+    proc.ownDrives = std::move(blocking);
+    proc.ownDrivesAt = now;
+  });
   Frame frame{&proc.env, 0, /*inProcess=*/true, nullptr, &blocking};
   Block *block = proc.resumeBlock;
+  if (vesk::WaitOp edge = proc.pendingEdge) {
+    proc.pendingEdge = nullptr;
+    rememberArgValues(proc, block);
+    if (failed(bindBlock(block, proc.pendingArgs, frame, edge)))
+      return failure();
+    recordArgSources(proc, block, edge.getDestOperands());
+  }
   while (true) {
     for (Operation &op : *block) {
       if (failed(countStep(frame, op)))
@@ -1264,10 +1341,12 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
           schedule(addDelay(now, *delay), std::move(e));
         }
         proc.resumeBlock = wait.getDest();
-        rememberArgValues(proc, wait.getDest());
-        if (failed(bindBlock(wait.getDest(), *dest, frame, &op)))
-          return failure();
-        recordArgSources(proc, wait.getDest(), wait.getDestOperands());
+        if (wait.getDest()->getNumArguments() != dest->size())
+          return op.emitError("block expects ")
+                 << wait.getDest()->getNumArguments() << " values, got "
+                 << dest->size();
+        proc.pendingEdge = wait;
+        proc.pendingArgs = std::move(*dest);
         return Outcome::Suspended;
       }
       if (auto halt = dyn_cast<vesk::HaltOp>(op)) {
@@ -1321,9 +1400,12 @@ LogicalResult SimulationImpl::runReactive(Reactive &r) {
   r.outerReads.clear();
   r.probeReads.clear();
   Env env;
-  SmallVector<Event> blocking;
+  SmallVector<Event> blocking(pendingOwnDrives(r.ownDrives, r.ownDrivesAt));
   Frame frame{&env, 0, /*inProcess=*/true, &r, &blocking};
-  if (failed(execOp(*r.op, frame)))
+  LogicalResult ran = execOp(*r.op, frame);
+  r.ownDrives = std::move(blocking);
+  r.ownDrivesAt = now;
+  if (failed(ran))
     return failure();
   r.results.clear();
   for (Value result : r.op->getResults())
@@ -1339,8 +1421,11 @@ FailureOr<bool> SimulationImpl::readsChanged(Reactive &r) {
     if (*v != old)
       return true;
   }
+  // The region is not woken by its own blocking drives: it read what they
+  // wrote, and they land with that value.
+  ArrayRef<Event> own = pendingOwnDrives(r.ownDrives, r.ownDrivesAt);
   for (auto &[ref, old] : r.probeReads)
-    if (readRef(ref) != old)
+    if (readRefSeenBy(ref, own) != old)
       return true;
   return false;
 }
@@ -1380,7 +1465,10 @@ FailureOr<Val> SimulationImpl::reevaluate(Value value, Process &proc,
     auto ref = reevaluate(prb.getSignal(), proc, local);
     if (failed(ref))
       return failure();
-    result = readRef(ref->ref);
+    // The process is not woken by its own blocking drives: until they land
+    // it reads what they wrote, as its probes did.
+    result = readRefSeenBy(ref->ref,
+                           pendingOwnDrives(proc.ownDrives, proc.ownDrivesAt));
   } else {
     SmallVector<Val> operands;
     for (Value operand : op->getOperands()) {
@@ -1863,8 +1951,9 @@ SmallVector<APInt> Simulation::getOutputValues() {
   return impl->getOutputValues();
 }
 void Simulation::enableVcd(llvm::raw_ostream &os) { impl->vcd = &os; }
-std::optional<std::string> Simulation::getMultiplyDrivenSignal() const {
-  return impl->multiplyDriven;
+ArrayRef<std::pair<std::string, uint64_t>>
+Simulation::getDriverConflicts() const {
+  return impl->conflicts;
 }
 
 //===----------------------------------------------------------------------===//

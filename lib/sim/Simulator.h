@@ -98,9 +98,10 @@ public:
   /// sample per settled time.
   void enableVcd(llvm::raw_ostream &os);
 
-  /// A signal whose bits were written by more than one drive so far, if
-  /// any: its value then depends on the order of its drivers.
-  std::optional<std::string> getMultiplyDrivenSignal() const;
+  /// The signals of which two drivers wrote different values to one bit in
+  /// one time slot, with the first such slot's time in fs, in the order
+  /// found: their values depend on the order of their drivers from then on.
+  llvm::ArrayRef<std::pair<std::string, uint64_t>> getDriverConflicts() const;
 
 private:
   std::unique_ptr<SimulationImpl> impl;

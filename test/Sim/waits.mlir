@@ -4,6 +4,7 @@
 // RUN: korvel-sim %t/halt.mlir --stimulus %t/ticks | FileCheck %s --check-prefix=HALT
 // RUN: korvel-sim %t/carried.mlir --stimulus %t/xs | FileCheck %s --check-prefix=CARRIED
 // RUN: korvel-sim %t/counted.mlir --stimulus %t/xs | FileCheck %s --check-prefix=COUNTED
+// RUN: korvel-sim %t/dest.mlir --stimulus %t/ba | FileCheck %s --check-prefix=DEST
 
 //--- ticks
 1 t=1
@@ -248,4 +249,38 @@ hw.module @counted(%x_in: i8) -> (i4, i4) {
   %wo = vesk.prb %w : i4
   %no = vesk.prb %n : i4
   hw.output %wo, %no : i4, i4
+}
+
+//--- ba
+10 b_in=1
+20 a_in=1
+
+//--- dest.mlir
+// The wait observes an argument of its own destination block. Until the
+// process resumes, that argument is what the edge last taken into the block
+// gave it: at first the probe of a from the entry, so a change of b (10)
+// does not wake the process and y stays 0. The change of a (20) does; the
+// next activation passes on the probe of b taken at time 0 (0), and its
+// wait recomputes the probe of b (now 1), so the process runs once more in
+// the same step and y ends at 1.
+// DEST:      10 out0=0x0
+// DEST-NEXT: 20 out0=0x1
+hw.module @dest(%a_in: i1, %b_in: i1) -> (i1) {
+  %false = hw.constant false
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %a = vesk.sig name "a" %false : i1
+  %b = vesk.sig name "b" %false : i1
+  %y = vesk.sig name "y" %false : i1
+  vesk.drv %a, %a_in after %eps : i1
+  vesk.drv %b, %b_in after %eps : i1
+  vesk.process {
+    %a0 = vesk.prb %a : i1
+    cf.br ^loop(%a0 : i1)
+  ^loop(%v: i1):
+    vesk.drv %y, %v after %eps : i1
+    %b0 = vesk.prb %b : i1
+    vesk.wait (%v : i1), ^loop(%b0 : i1)
+  }
+  %out = vesk.prb %y : i1
+  hw.output %out : i1
 }

@@ -302,9 +302,12 @@ static int compare(MLIRContext &context) {
     return 2;
   unsigned i = firstDifference(traceA);
   if (i < stimulus.lines.size()) {
-    if (auto name = simA.getMultiplyDrivenSignal())
-      llvm::errs() << "korvel-sim: note: " << clFiles[0] << " drives bits of "
-                   << "signal '" << *name << "' from more than one driver\n";
+    // Only a conflict of drivers up to the differing step can explain it.
+    for (const auto &[name, timeFs] : simA.getDriverConflicts())
+      if (timeFs <= stimulus.lines[i].timeNs * 1000000)
+        llvm::errs() << "korvel-sim: note: " << clFiles[0]
+                     << " drives bits of signal '" << name
+                     << "' from more than one driver\n";
     llvm::outs() << "mismatch at step " << i << ":\n" << clFiles[0] << ": ";
     printOutputLine(llvm::outs(), stimulus.lines[i].timeNs, traceA[i]);
     llvm::outs() << clFiles[1] << ": ";
