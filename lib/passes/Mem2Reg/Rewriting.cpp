@@ -461,6 +461,21 @@ void Promoter::removeLocalSignal() {
     pruner.eraseNow(op);
 }
 
+/// Whether a blocking drive may stand after a delta drive of the slot that
+/// is still pending. Both land, the blocking one first and the delta one a
+/// delta cycle later, but the lattice keeps one pending definition per side
+/// and a blocking drive clears the delta side: the delta drive would be
+/// lost. Such a slot keeps its probes and drives.
+static bool drivesBlockingOverPendingDelta(const Lattice &lattice) {
+  return llvm::any_of(lattice.nodes, [](LatticeNode *node) {
+    auto *drive = dyn_cast<DriveNode>(node);
+    if (!drive || drive->isDelta())
+      return false;
+    Def *pending = drive->valueBefore->reachingDefs[1];
+    return pending && pending->condition.getKind() != DriveCondition::Never;
+  });
+}
+
 void Promoter::promoteSlot() {
   buildLattice();
 
@@ -472,7 +487,7 @@ void Promoter::promoteSlot() {
   propagateForward(/*optimistic=*/false);
   settleDefs();
   // Nothing has changed the IR so far: a slot left alone stays as it was.
-  if (readsMissingDefinition())
+  if (readsMissingDefinition() || drivesBlockingOverPendingDelta(*lattice))
     return;
   createPlannedProbes();
 

@@ -201,3 +201,47 @@ hw.module @nestedProcess(%x: i8) {
   vesk.final {
   }
 }
+
+// -----
+
+// A blocking drive after a delta drive that may still be pending: both land,
+// the blocking value first and the delta value a delta cycle later, so the
+// delta value is what the signal ends with. The promotion keeps one pending
+// value per kind of drive and would lose the delta one, so the signal keeps
+// its drives: in one block (a <= x; a = 3), after a merge where only one
+// path drove a delta value, and with an enable on the blocking drive.
+hw.module @blockingOverPendingDelta(%x: i4, %c: i1) -> (i4, i4, i4) {
+  %c0 = hw.constant 0 : i4
+  %c3 = hw.constant 3 : i4
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %a = vesk.sig name "a" %c0 : i4
+  %b = vesk.sig name "b" %c0 : i4
+  %d = vesk.sig name "d" %c0 : i4
+  vesk.process {
+    cf.br ^loop
+  ^loop:
+    vesk.drv %a, %x after %delta : i4
+    vesk.drv %a, %c3 after %eps : i4
+    vesk.wait (%x : i4), ^loop
+  }
+  vesk.process {
+    cf.cond_br %c, ^drive, ^join
+  ^drive:
+    vesk.drv %b, %x after %delta : i4
+    cf.br ^join
+  ^join:
+    vesk.drv %b, %c3 after %eps : i4
+    %p = vesk.prb %b : i4
+    vesk.halt
+  }
+  vesk.process {
+    vesk.drv %d, %x after %delta : i4
+    vesk.drv %d, %c3 after %eps if %c : i4
+    vesk.halt
+  }
+  %pa = vesk.prb %a : i4
+  %pb = vesk.prb %b : i4
+  %pd = vesk.prb %d : i4
+  hw.output %pa, %pb, %pd : i4, i4, i4
+}
