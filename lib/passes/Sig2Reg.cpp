@@ -95,7 +95,7 @@ private:
   Value buildDynamicIndex(OpBuilder &builder, Location loc, uint64_t fixed,
                           ArrayRef<Value> indices, uint64_t width);
   Value buildDrivenBits(OpBuilder &builder, Location loc,
-                        const Interval &drive);
+                        const Interval &drive, Value init);
   Value overlayDrives(OpBuilder &builder, Location loc, Value value);
 
   SignalOp signal;
@@ -288,6 +288,21 @@ static bool isZero(Value value) {
   return llvm::all_of(op->getOperands(), isZero);
 }
 
+/// Whether the `width` bits of `value` from bit `low` on are known to be
+/// zero.
+static bool hasZeroBits(Value value, uint64_t low, uint64_t width) {
+  if (isZero(value))
+    return true;
+  // A cast keeps the bits it is given.
+  if (auto cast = value.getDefiningOp<hw::BitcastOp>())
+    return hasZeroBits(cast.getInput(), low, width);
+  APInt bits;
+  if (!matchPattern(value, m_ConstantInt(&bits)) ||
+      low + width > bits.getBitWidth())
+    return false;
+  return bits.extractBits(width, low).isZero();
+}
+
 /// Whether `value` is computed in `body` from one of `probes`, so that once
 /// the probes read the promoted value it is computed from itself. A
 /// register's output does not follow its input at once and starts where it
@@ -343,6 +358,19 @@ bool SigPromoter::holdsState() {
     }
   }
 
+  // Until a delayed drive first lands, its bits keep the initial value as
+  // it was at time 0; the delay that replaces the drive can start from it
+  // only when it never changes.
+  Value init = signal.getInit();
+  if (!isTimeInvariant(init))
+    for (const Interval &drive : driveIntervals)
+      if (!isEpsilonDelay(drive.delay) &&
+          !hasZeroBits(init, drive.offset.lowest, drive.width)) {
+        refuse("a delayed drive's bits keep its initial value as it was at "
+               "time 0 until the drive lands");
+        return true;
+      }
+
   // Bits no drive writes hold the initial value as it was at time 0, which
   // its expression gives only when it never changes.
   uint64_t driven = 0;
@@ -374,16 +402,27 @@ Value SigPromoter::buildDynamicIndex(OpBuilder &builder, Location loc,
 }
 
 /// The driven value as an integer of the drive's width, delayed unless the
-/// drive is immediate.
+/// drive is immediate. `init` is the signal's initial value as an integer.
 Value SigPromoter::buildDrivenBits(OpBuilder &builder, Location loc,
-                                   const Interval &drive) {
+                                   const Interval &drive, Value init) {
   Value bits = builder.createOrFold<hw::BitcastOp>(
       loc, builder.getIntegerType(drive.width), drive.value);
   // One epsilon step is what front ends use for continuous assignments;
   // such a drive needs no delay op.
-  if (!isEpsilonDelay(drive.delay))
-    bits = builder.createOrFold<DelayOp>(loc, bits, drive.delay);
-  return bits;
+  if (isEpsilonDelay(drive.delay))
+    return bits;
+  // A delay starts at zero, while the signal holds its initial value until
+  // the drive lands. Delaying the driven bits' difference from the initial
+  // value, and applying it back, starts the delay at the initial value;
+  // holdsState has made sure that value never changes.
+  if (hasZeroBits(signal.getInit(), drive.offset.lowest, drive.width))
+    return builder.createOrFold<DelayOp>(loc, bits, drive.delay);
+  Value initBits = builder.createOrFold<comb::ExtractOp>(
+      loc, bits.getType(), init, static_cast<uint32_t>(drive.offset.lowest));
+  Value difference =
+      builder.createOrFold<comb::XorOp>(loc, bits, initBits, false);
+  Value delayed = builder.createOrFold<DelayOp>(loc, difference, drive.delay);
+  return builder.createOrFold<comb::XorOp>(loc, delayed, initBits, false);
 }
 
 /// `value` with the bits of every drive, sorted by start bit and disjoint,
@@ -402,7 +441,7 @@ Value SigPromoter::overlayDrives(OpBuilder &builder, Location loc,
   };
   for (const Interval &drive : driveIntervals) {
     keep(next, drive.offset.lowest);
-    parts.push_back(buildDrivenBits(builder, loc, drive));
+    parts.push_back(buildDrivenBits(builder, loc, drive, value));
     next = drive.offset.lowest + drive.width;
   }
   keep(next, width);

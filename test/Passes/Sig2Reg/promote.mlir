@@ -287,3 +287,51 @@ hw.module @own_value(%clk: i1, %b: i4) -> (i8, i8, !hw.struct<a: i1, b: i8>, i8)
   %pm = vesk.prb %mixed : i8
   hw.output %pc, %pt, %ph, %pm : i8, i8, !hw.struct<a: i1, b: i8>, i8
 }
+
+// -----
+
+// Until a delayed drive lands, its bits hold the initial value, while a
+// delay starts at zero: the delay carries the driven bits' difference from
+// the initial value, applied back after it. Bits 0-3 of 0x35 are 5, bits
+// 4-7 are 3; an immediate drive needs no such form, and a delayed drive of
+// zero bits (bits 0-3 of 0x30) keeps its plain delay.
+// CHECK-LABEL: hw.module @delayed_from_init
+// CHECK:         %[[C5:.+]] = hw.constant 5 : i4
+// CHECK-NEXT:    %[[LX:.+]] = comb.xor %a, %[[C5]] : i4
+// CHECK-NEXT:    %[[LD:.+]] = vesk.delay %[[LX]] by #vesk.time<1ns, 0d, 0e> : i4
+// CHECK-NEXT:    %[[L:.+]] = comb.xor %[[LD]], %[[C5]] : i4
+// CHECK-NEXT:    %[[C3:.+]] = hw.constant 3 : i4
+// CHECK-NEXT:    %[[HX:.+]] = comb.xor %b, %[[C3]] : i4
+// CHECK-NEXT:    %[[HD:.+]] = vesk.delay %[[HX]] by #vesk.time<0ns, 1d, 0e> : i4
+// CHECK-NEXT:    %[[H:.+]] = comb.xor %[[HD]], %[[C3]] : i4
+// CHECK-NEXT:    %[[V:.+]] = comb.concat %[[H]], %[[L]] : i4, i4
+// CHECK-NEXT:    %[[C3W:.+]] = hw.constant 3 : i4
+// CHECK-NEXT:    %[[W:.+]] = comb.concat %[[C3W]], %a : i4, i4
+// CHECK-NEXT:    %[[Z:.+]] = vesk.delay %a by #vesk.time<1ns, 0d, 0e> : i4
+// CHECK-NEXT:    %[[C3Y:.+]] = hw.constant 3 : i4
+// CHECK-NEXT:    %[[Y:.+]] = comb.concat %[[C3Y]], %[[Z]] : i4, i4
+// CHECK-NEXT:    hw.output %[[V]], %[[W]], %[[Y]] : i8, i8, i8
+hw.module @delayed_from_init(%a: i4, %b: i4) -> (i8, i8, i8) {
+  %c35 = hw.constant 0x35 : i8
+  %c30 = hw.constant 0x30 : i8
+  %c0_i3 = hw.constant 0 : i3
+  %c4_i3 = hw.constant 4 : i3
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %both = vesk.sig %c35 : i8
+  %blo = vesk.sig.extract %both from %c0_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %bhi = vesk.sig.extract %both from %c4_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %blo, %a after %ns : i4
+  vesk.drv %bhi, %b after %delta : i4
+  %pb = vesk.prb %both : i8
+  %now = vesk.sig %c35 : i8
+  %nlo = vesk.sig.extract %now from %c0_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %nlo, %a after %eps : i4
+  %pn = vesk.prb %now : i8
+  %zero = vesk.sig %c30 : i8
+  %zlo = vesk.sig.extract %zero from %c0_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %zlo, %a after %ns : i4
+  %pz = vesk.prb %zero : i8
+  hw.output %pb, %pn, %pz : i8, i8, i8
+}
