@@ -11,6 +11,12 @@
 // writes keep what the initial value was at time 0, and a drive of the
 // signal's own value holds it from its initial value on. Such signals stay.
 //
+// Until a drive lands, its bits hold the initial value, while a delay op
+// starts at zero: a delayed drive of bits that do not start at zero delays
+// their difference from a constant initial value, and an immediate drive is
+// delayed by its epsilon where a process may see the change it makes at
+// time 0.
+//
 //===----------------------------------------------------------------------===//
 
 #include "comb/CombOps.h"
