@@ -13,13 +13,16 @@
 
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
+#include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/IR/Matchers.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "passes/Passes.h"
 #include "support/ConstantIndex.h"
 #include "support/UnusedOpPruner.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/MapVector.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/SmallVector.h"
@@ -270,6 +273,27 @@ bool ModuleContext::isCompletelyKnown(
   return true;
 }
 
+/// Whether `value` is computed from constants alone by ops without state,
+/// so that it is the same at every time. An undriven part keeps what the
+/// initial value was at time 0; a drive can fill it with the initial value
+/// only when that never changes.
+static bool isTimeInvariant(Value value) {
+  SmallVector<Value> worklist{value};
+  llvm::SmallDenseSet<Value> seen;
+  while (!worklist.empty()) {
+    Value next = worklist.pop_back_val();
+    if (!seen.insert(next).second)
+      continue;
+    Operation *op = next.getDefiningOp();
+    if (!op || op->getNumRegions() != 0 || !isMemoryEffectFree(op) ||
+        !isa<hw::HWDialect, comb::CombDialect, arith::ArithDialect>(
+            op->getDialect()))
+      return false;
+    llvm::append_range(worklist, op->getOperands());
+  }
+  return true;
+}
+
 void ModuleContext::addDefaultDriveSlices(Signal &signal,
                                           SmallVectorImpl<DriveSlice> &slices) {
   uint32_t fullLength = getLength(signal.value.getType());
@@ -300,7 +324,7 @@ void ModuleContext::addDefaultDriveSlices(Signal &signal,
   addGap(pos, fullLength);
 
   auto signalOp = signal.value.getDefiningOp<SignalOp>();
-  if (parts.empty() || !signalOp)
+  if (parts.empty() || !signalOp || !isTimeInvariant(signalOp.getInit()))
     return;
 
   ImplicitLocOpBuilder builder(signal.value.getLoc(), module.getContext());

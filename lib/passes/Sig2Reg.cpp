@@ -11,12 +11,19 @@
 // writes keep what the initial value was at time 0, and a drive of the
 // signal's own value holds it from its initial value on. Such signals stay.
 //
+// Until a drive lands, its bits hold the initial value, while a delay op
+// starts at zero: a delayed drive of bits that do not start at zero delays
+// their difference from a constant initial value, and an immediate drive is
+// delayed by its epsilon where a process may see the change it makes at
+// time 0.
+//
 //===----------------------------------------------------------------------===//
 
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
 #include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/IR/Matchers.h"
+#include "mlir/Interfaces/CallInterfaces.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "passes/Passes.h"
 #include "seq/SeqOps.h"
@@ -76,7 +83,10 @@ struct Interval {
 /// Promotes one signal to a value.
 class SigPromoter {
 public:
-  SigPromoter(SignalOp signal) : signal(signal) {}
+  /// `seenByProcesses`, if given, holds the values of the signal's block
+  /// whose changes a process may see; it is computed when needed otherwise.
+  SigPromoter(SignalOp signal, const DenseSet<Value> *seenByProcesses = nullptr)
+      : signal(signal), seenByProcesses(seenByProcesses) {}
 
   bool computeIntervals();
   bool hasOverlappingDrives();
@@ -92,13 +102,18 @@ private:
     return false;
   }
 
+  bool isSeenByProcess();
+  bool needsDelay(const Interval &drive);
   Value buildDynamicIndex(OpBuilder &builder, Location loc, uint64_t fixed,
                           ArrayRef<Value> indices, uint64_t width);
-  Value buildDrivenBits(OpBuilder &builder, Location loc,
-                        const Interval &drive);
+  Value buildDrivenBits(OpBuilder &builder, Location loc, const Interval &drive,
+                        Value init);
   Value overlayDrives(OpBuilder &builder, Location loc, Value value);
 
   SignalOp signal;
+  const DenseSet<Value> *seenByProcesses;
+  std::optional<DenseSet<Value>> ownSeenByProcesses;
+  std::optional<bool> seenByProcess;
   SmallVector<Interval, 1> driveIntervals;
   SmallVector<Interval, 1> probeIntervals;
   SmallVector<Operation *, 6> users;
@@ -288,6 +303,115 @@ static bool isZero(Value value) {
   return llvm::all_of(op->getOperands(), isZero);
 }
 
+/// Whether the `width` bits of `value` from bit `low` on are known to be
+/// zero.
+static bool hasZeroBits(Value value, uint64_t low, uint64_t width) {
+  if (isZero(value))
+    return true;
+  // A cast keeps the bits it is given.
+  if (auto cast = value.getDefiningOp<hw::BitcastOp>())
+    return hasZeroBits(cast.getInput(), low, width);
+  APInt bits;
+  if (!matchPattern(value, m_ConstantInt(&bits)) ||
+      low + width > bits.getBitWidth())
+    return false;
+  return bits.extractBits(width, low).isZero();
+}
+
+/// The bits `value` has when time 0 starts, before any process runs, when
+/// ops that fold compute it from constants, the module's inputs (0 until
+/// the stimulus sets them), the results of processes and delays (0 until
+/// they first change) and probes of module-level signals (their initial
+/// values).
+static std::optional<APInt> getStartBits(Value root) {
+  int64_t width = hw::getBitWidth(root.getType());
+  if (width <= 0)
+    return std::nullopt;
+  // A cast keeps the bits; a process result or a delay of any type starts
+  // at zero, as does an input.
+  while (auto cast = root.getDefiningOp<hw::BitcastOp>())
+    root = cast.getInput();
+  if (isZero(root) || isa_and_nonnull<ProcessOp, DelayOp>(root.getDefiningOp()))
+    return APInt::getZero(width);
+  if (auto arg = dyn_cast<BlockArgument>(root))
+    if (isa<hw::HWModuleOp>(arg.getOwner()->getParentOp()))
+      return APInt::getZero(width);
+  // Depth first, one operand at a time, so that the stack is a path of
+  // uses: a value met again while on it closes a cycle.
+  DenseMap<Value, Attribute> known;
+  SmallVector<Value> stack{root};
+  DenseSet<Value> onStack;
+  onStack.insert(root);
+  // Promoted signals leave their logic in place of their probes; past this
+  // many values the start is taken as unknown, which costs a delay at most.
+  unsigned budget = 256;
+  while (!stack.empty()) {
+    if (--budget == 0)
+      return std::nullopt;
+    Value value = stack.back();
+    auto type = dyn_cast<IntegerType>(value.getType());
+    if (!type)
+      return std::nullopt;
+    if (auto arg = dyn_cast<BlockArgument>(value)) {
+      if (!isa<hw::HWModuleOp>(arg.getOwner()->getParentOp()))
+        return std::nullopt;
+      known[value] = IntegerAttr::get(type, 0);
+      onStack.erase(stack.pop_back_val());
+      continue;
+    }
+    Operation *op = value.getDefiningOp();
+    if (isa<ProcessOp, DelayOp>(op)) {
+      known[value] = IntegerAttr::get(type, 0);
+      onStack.erase(stack.pop_back_val());
+      continue;
+    }
+    if (auto probe = dyn_cast<ProbeOp>(op)) {
+      auto signal = probe.getSignal().getDefiningOp<SignalOp>();
+      if (!signal || signal->getBlock() != op->getBlock())
+        return std::nullopt;
+      Value init = signal.getInit();
+      if (Attribute attr = known.lookup(init)) {
+        known[value] = attr;
+        onStack.erase(stack.pop_back_val());
+        continue;
+      }
+      if (!onStack.insert(init).second)
+        return std::nullopt;
+      stack.push_back(init);
+      continue;
+    }
+    if (op->getNumRegions() != 0 || !isMemoryEffectFree(op) ||
+        !isa<hw::HWDialect, comb::CombDialect>(op->getDialect()))
+      return std::nullopt;
+    auto pending = llvm::find_if(op->getOperands(), [&](Value operand) {
+      return !known.count(operand);
+    });
+    if (pending != op->operand_end()) {
+      if (!onStack.insert(*pending).second)
+        return std::nullopt;
+      stack.push_back(*pending);
+      continue;
+    }
+    SmallVector<Attribute> operands;
+    for (Value operand : op->getOperands())
+      operands.push_back(known.lookup(operand));
+    SmallVector<OpFoldResult> folded;
+    if (failed(op->fold(operands, folded)) ||
+        folded.size() != op->getNumResults())
+      return std::nullopt;
+    for (auto [result, fold] : llvm::zip(op->getResults(), folded)) {
+      auto attr = dyn_cast<Attribute>(fold);
+      if (!attr)
+        attr = known.lookup(cast<Value>(fold));
+      if (!isa_and_nonnull<IntegerAttr>(attr))
+        return std::nullopt;
+      known[result] = attr;
+    }
+    onStack.erase(stack.pop_back_val());
+  }
+  return cast<IntegerAttr>(known.lookup(root)).getValue();
+}
+
 /// Whether `value` is computed in `body` from one of `probes`, so that once
 /// the probes read the promoted value it is computed from itself. A
 /// register's output does not follow its input at once and starts where it
@@ -319,6 +443,161 @@ static bool dependsOnProbes(Value value, const SmallPtrSetImpl<Value> &probes,
   return false;
 }
 
+/// Logic that only computes from what it reads, at the top of the module
+/// body.
+static bool isPlainLogic(Operation *op) {
+  return op->getNumRegions() == 0 && isMemoryEffectFree(op) &&
+         isa<hw::HWDialect, comb::CombDialect, arith::ArithDialect>(
+             op->getDialect());
+}
+
+/// Whether `op` is a combinational region that recomputes its results from
+/// what it reads whenever they are used, as plain logic does.
+static bool isPlainRegion(Operation *op) {
+  auto region = dyn_cast<CombinationalOp>(op);
+  return region &&
+         !region
+              .walk([](Operation *nested) {
+                return isa<DriveOp, CallOpInterface, ProcessOp>(nested)
+                           ? WalkResult::interrupt()
+                           : WalkResult::advance();
+              })
+              .wasInterrupted();
+}
+
+/// The signal op `ref` designates a part of, or null.
+static SignalOp getRootSignal(Value ref) {
+  while (Operation *def = ref.getDefiningOp()) {
+    if (!isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp, SigStructExtractOp>(
+            def))
+      break;
+    ref = def->getOperand(0);
+  }
+  return ref.getDefiningOp<SignalOp>();
+}
+
+/// Whether `op`, at the top of the module body, cannot see when within a
+/// time slot what it reads changes: logic and delays pass values on,
+/// registers and outputs take them as they stand once the slot has settled,
+/// a signal's initial value is taken once, and the signals of the body are
+/// read and written only by what is itself quiet. A process keeps state: it
+/// can tell whether a value changed at time 0, from a signal's initial
+/// value to what its drive writes one epsilon later.
+static bool isQuiet(Operation *op) {
+  if (isa<SignalOp, ProbeOp, ConstantTimeOp, DelayOp, SigExtractOp,
+          SigArrayGetOp, SigArraySliceOp, SigStructExtractOp, seq::ToClockOp,
+          seq::ClockInverterOp, seq::FirRegOp>(op))
+    return true;
+  if (isa<hw::OutputOp>(op))
+    return llvm::none_of(op->getOperandTypes(),
+                         [](Type type) { return isa<RefType>(type); });
+  if (auto drive = dyn_cast<DriveOp>(op))
+    return static_cast<bool>(getRootSignal(drive.getSignal()));
+  return isPlainLogic(op) || isPlainRegion(op);
+}
+
+/// The values of `body` whose changes an op that is not quiet may see: what
+/// such an op reads, and backwards from there through logic, delays,
+/// combinational regions and the probes and drives of the body's signals.
+/// Promotion keeps this set: it only replaces a signal's drives and probes
+/// by quiet logic that carries the same values.
+static DenseSet<Value> getValuesSeenByProcesses(Block &body) {
+  DenseSet<Value> seen;
+  DenseSet<Operation *> markedSignals;
+  SmallVector<Value> worklist;
+  auto mark = [&](Value value) {
+    if (value.getParentBlock() == &body && seen.insert(value).second)
+      worklist.push_back(value);
+  };
+  // The indices that choose which part of its signal `ref` designates.
+  auto markIndices = [&](Value ref) {
+    while (Operation *def = ref.getDefiningOp()) {
+      if (!isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp,
+               SigStructExtractOp>(def))
+        return;
+      for (Value operand : def->getOperands())
+        if (!isa<RefType>(operand.getType()))
+          mark(operand);
+      ref = def->getOperand(0);
+    }
+  };
+  // Everything that writes the signal `ref` is part of, where one of its
+  // readers may be seen.
+  auto markSignal = [&](Value ref) {
+    markIndices(ref);
+    SignalOp signal = getRootSignal(ref);
+    if (!signal || !markedSignals.insert(signal).second)
+      return;
+    SmallVector<Value> refs{signal.getResult()};
+    while (!refs.empty()) {
+      for (Operation *user : refs.pop_back_val().getUsers()) {
+        if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp,
+                SigStructExtractOp>(user))
+          refs.push_back(user->getResult(0));
+        else if (auto drive = dyn_cast<DriveOp>(user);
+                 drive && drive->getBlock() == &body) {
+          markIndices(drive.getSignal());
+          for (Value operand : drive->getOperands())
+            if (!isa<RefType>(operand.getType()))
+              mark(operand);
+        }
+      }
+    }
+  };
+  // What `op` and the ops nested in it read of the body.
+  auto markInputs = [&](Operation *op) {
+    op->walk([&](Operation *nested) {
+      for (Value operand : nested->getOperands()) {
+        if (isa<RefType>(operand.getType()))
+          markSignal(operand);
+        else
+          mark(operand);
+      }
+    });
+  };
+
+  for (Operation &op : body)
+    if (!isQuiet(&op))
+      markInputs(&op);
+  while (!worklist.empty()) {
+    Operation *def = worklist.pop_back_val().getDefiningOp();
+    // A signal takes its initial value once; a register's output changes
+    // only at edges of its clock, which time 0 does not have.
+    if (!def || !isQuiet(def) || isa<SignalOp, seq::FirRegOp>(def))
+      continue;
+    markInputs(def);
+  }
+  return seen;
+}
+
+bool SigPromoter::isSeenByProcess() {
+  if (!seenByProcess) {
+    if (!seenByProcesses) {
+      ownSeenByProcesses = getValuesSeenByProcesses(*signal->getBlock());
+      seenByProcesses = &*ownSeenByProcesses;
+    }
+    seenByProcess = llvm::any_of(probeIntervals, [&](const Interval &probe) {
+      return seenByProcesses->contains(probe.value);
+    });
+  }
+  return *seenByProcess;
+}
+
+// An immediate drive lands one epsilon into time 0, which only a process
+// can see. Where its value starts at the initial value, the promoted value
+// changes from there just when the value does, one epsilon before the
+// signal would: the step every immediate drive saves.
+bool SigPromoter::needsDelay(const Interval &drive) {
+  if (!isEpsilonDelay(drive.delay))
+    return true;
+  if (!isSeenByProcess())
+    return false;
+  std::optional<APInt> first = getStartBits(drive.value);
+  std::optional<APInt> init = getStartBits(signal.getInit());
+  return !first || !init ||
+         *first != init->extractBits(drive.width, drive.offset.lowest);
+}
+
 bool SigPromoter::holdsState() {
   // A drive of the signal's own value holds the signal from its initial
   // value on. Promoted, an immediate drive on a path that follows at once
@@ -341,6 +620,23 @@ bool SigPromoter::holdsState() {
              "not at its initial value");
       return true;
     }
+  }
+
+  // Until a drive first lands, its bits keep the initial value as it was at
+  // time 0; the delay that replaces the drive can start from it only when
+  // it never changes.
+  Value init = signal.getInit();
+  for (const Interval &drive : driveIntervals) {
+    if (hasZeroBits(init, drive.offset.lowest, drive.width) ||
+        isTimeInvariant(init) || !needsDelay(drive))
+      continue;
+    if (isEpsilonDelay(drive.delay))
+      refuse("a process may see a drive's bits keep its initial value as it "
+             "was at time 0 until the drive lands");
+    else
+      refuse("a delayed drive's bits keep its initial value as it was at "
+             "time 0 until the drive lands");
+    return true;
   }
 
   // Bits no drive writes hold the initial value as it was at time 0, which
@@ -374,16 +670,27 @@ Value SigPromoter::buildDynamicIndex(OpBuilder &builder, Location loc,
 }
 
 /// The driven value as an integer of the drive's width, delayed unless the
-/// drive is immediate.
+/// drive is immediate. `init` is the signal's initial value as an integer.
 Value SigPromoter::buildDrivenBits(OpBuilder &builder, Location loc,
-                                   const Interval &drive) {
+                                   const Interval &drive, Value init) {
   Value bits = builder.createOrFold<hw::BitcastOp>(
       loc, builder.getIntegerType(drive.width), drive.value);
   // One epsilon step is what front ends use for continuous assignments;
-  // such a drive needs no delay op.
-  if (!isEpsilonDelay(drive.delay))
-    bits = builder.createOrFold<DelayOp>(loc, bits, drive.delay);
-  return bits;
+  // such a drive needs no delay op unless a process may see it land.
+  if (!needsDelay(drive))
+    return bits;
+  // A delay starts at zero, while the signal holds its initial value until
+  // the drive lands. Delaying the driven bits' difference from the initial
+  // value, and applying it back, starts the delay at the initial value;
+  // holdsState has made sure that value never changes.
+  if (hasZeroBits(signal.getInit(), drive.offset.lowest, drive.width))
+    return builder.createOrFold<DelayOp>(loc, bits, drive.delay);
+  Value initBits = builder.createOrFold<comb::ExtractOp>(
+      loc, bits.getType(), init, static_cast<uint32_t>(drive.offset.lowest));
+  Value difference =
+      builder.createOrFold<comb::XorOp>(loc, bits, initBits, false);
+  Value delayed = builder.createOrFold<DelayOp>(loc, difference, drive.delay);
+  return builder.createOrFold<comb::XorOp>(loc, delayed, initBits, false);
 }
 
 /// `value` with the bits of every drive, sorted by start bit and disjoint,
@@ -402,7 +709,7 @@ Value SigPromoter::overlayDrives(OpBuilder &builder, Location loc,
   };
   for (const Interval &drive : driveIntervals) {
     keep(next, drive.offset.lowest);
-    parts.push_back(buildDrivenBits(builder, loc, drive));
+    parts.push_back(buildDrivenBits(builder, loc, drive, value));
     next = drive.offset.lowest + drive.width;
   }
   keep(next, width);
@@ -477,6 +784,7 @@ struct Sig2RegPass : public vesk::impl::Sig2RegBase<Sig2RegPass> {
 
 void Sig2RegPass::runOnOperation() {
   for (Block &block : getOperation().getBody()) {
+    DenseSet<Value> seenByProcesses = getValuesSeenByProcesses(block);
     auto signals = block.getOps<SignalOp>();
     for (auto it = signals.begin(), end = signals.end(); it != end;) {
       SignalOp signal = *it++;
@@ -488,7 +796,7 @@ void Sig2RegPass::runOnOperation() {
         continue;
       }
 
-      SigPromoter promoter(signal);
+      SigPromoter promoter(signal, &seenByProcesses);
       if (!promoter.computeIntervals() || promoter.hasOverlappingDrives() ||
           promoter.holdsState())
         continue;

@@ -1,19 +1,21 @@
 // RUN: korvel-opt %s --vesk-combine-drives --split-input-file | FileCheck %s
 
 // A signal whose every use is a probe or a collected drive gets its undriven
-// parts from its initial value, built right after the signal.
+// parts from its constant initial value, built right after the signal.
 
 // CHECK-LABEL: hw.module @integer
-// CHECK:      %[[S:.+]] = vesk.sig %init : i10
+// CHECK:      %[[INIT:.+]] = hw.constant 277 : i10
+// CHECK:      %[[S:.+]] = vesk.sig %[[INIT]] : i10
 // CHECK-NEXT: %[[V:.+]] = comb.concat %[[HI:.+]], %a, %[[LO:.+]] : i4, i4, i2
 // CHECK-NEXT: vesk.drv %[[S]], %[[V]] after
-// CHECK-NEXT: %[[LO]] = comb.extract %init from 0 : (i10) -> i2
-// CHECK-NEXT: %[[HI]] = comb.extract %init from 6 : (i10) -> i4
+// CHECK-NEXT: %[[LO]] = comb.extract %[[INIT]] from 0 : (i10) -> i2
+// CHECK-NEXT: %[[HI]] = comb.extract %[[INIT]] from 6 : (i10) -> i4
 // CHECK-NEXT: %[[I2:.+]] = hw.constant 2 : i4
 // CHECK-NEXT: %[[MID:.+]] = vesk.sig.extract %[[S]] from %[[I2]]
 // CHECK-NEXT: vesk.prb %[[MID]] : i4
 // CHECK-NEXT: }
-hw.module @integer(%a: i4, %init: i10) {
+hw.module @integer(%a: i4) {
+  %init = hw.constant 277 : i10
   %t = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %s = vesk.sig %init : i10
   %i2 = hw.constant 2 : i4
@@ -25,13 +27,18 @@ hw.module @integer(%a: i4, %init: i10) {
 // -----
 
 // CHECK-LABEL: hw.module @struct
-// CHECK:      %[[S:.+]] = vesk.sig %init
+// CHECK:      %[[INIT:.+]] = hw.struct_create
+// CHECK:      %[[S:.+]] = vesk.sig %[[INIT]]
 // CHECK-NEXT: %[[V:.+]] = hw.struct_create (%[[X:.+]], %a, %[[Z:.+]]) : !hw.struct<x: i1, y: i8, z: i2>
 // CHECK-NEXT: vesk.drv %[[S]], %[[V]] after
-// CHECK-NEXT: %[[X]] = hw.struct_extract %init["x"]
-// CHECK-NEXT: %[[Z]] = hw.struct_extract %init["z"]
+// CHECK-NEXT: %[[X]] = hw.struct_extract %[[INIT]]["x"]
+// CHECK-NEXT: %[[Z]] = hw.struct_extract %[[INIT]]["z"]
 // CHECK-NEXT: }
-hw.module @struct(%a: i8, %init: !hw.struct<x: i1, y: i8, z: i2>) {
+hw.module @struct(%a: i8) {
+  %cx = hw.constant true
+  %cy = hw.constant 7 : i8
+  %cz = hw.constant 2 : i2
+  %init = hw.struct_create (%cx, %cy, %cz) : !hw.struct<x: i1, y: i8, z: i2>
   %t = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %s = vesk.sig %init : !hw.struct<x: i1, y: i8, z: i2>
   %y = vesk.sig.struct_extract %s["y"] : !vesk.ref<!hw.struct<x: i1, y: i8, z: i2>>
@@ -44,19 +51,22 @@ hw.module @struct(%a: i8, %init: !hw.struct<x: i1, y: i8, z: i2>) {
 // ceil(log2 N) bits: i3 for five elements.
 
 // CHECK-LABEL: hw.module @array
-// CHECK:      %[[S:.+]] = vesk.sig %init
+// CHECK:      %[[INIT:.+]] = hw.array_create
+// CHECK:      %[[S:.+]] = vesk.sig %[[INIT]]
 // CHECK-NEXT: %[[E1:.+]] = hw.array_create %a : i8
 // CHECK-NEXT: %[[E3:.+]] = hw.array_create %b : i8
 // CHECK-NEXT: %[[V:.+]] = hw.array_concat %[[G4:.+]], %[[E3]], %[[G2:.+]], %[[E1]], %[[G0:.+]] : !hw.array<1xi8>, !hw.array<1xi8>, !hw.array<1xi8>, !hw.array<1xi8>, !hw.array<1xi8>
 // CHECK-NEXT: vesk.drv %[[S]], %[[V]] after
 // CHECK-NEXT: %[[I0:.+]] = hw.constant 0 : i3
-// CHECK-NEXT: %[[G0]] = hw.array_slice %init[%[[I0]]] : (!hw.array<5xi8>, i3) -> !hw.array<1xi8>
+// CHECK-NEXT: %[[G0]] = hw.array_slice %[[INIT]][%[[I0]]] : (!hw.array<5xi8>, i3) -> !hw.array<1xi8>
 // CHECK-NEXT: %[[I2:.+]] = hw.constant 2 : i3
-// CHECK-NEXT: %[[G2]] = hw.array_slice %init[%[[I2]]] : (!hw.array<5xi8>, i3) -> !hw.array<1xi8>
+// CHECK-NEXT: %[[G2]] = hw.array_slice %[[INIT]][%[[I2]]] : (!hw.array<5xi8>, i3) -> !hw.array<1xi8>
 // CHECK-NEXT: %[[I4:.+]] = hw.constant -4 : i3
-// CHECK-NEXT: %[[G4]] = hw.array_slice %init[%[[I4]]] : (!hw.array<5xi8>, i3) -> !hw.array<1xi8>
+// CHECK-NEXT: %[[G4]] = hw.array_slice %[[INIT]][%[[I4]]] : (!hw.array<5xi8>, i3) -> !hw.array<1xi8>
 // CHECK-NEXT: }
-hw.module @array(%a: i8, %b: i8, %init: !hw.array<5xi8>) {
+hw.module @array(%a: i8, %b: i8) {
+  %c3 = hw.constant 3 : i8
+  %init = hw.array_create %c3, %c3, %c3, %c3, %c3 : i8
   %t = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %s = vesk.sig %init : !hw.array<5xi8>
   %i1 = hw.constant 1 : i3
@@ -73,19 +83,24 @@ hw.module @array(%a: i8, %b: i8, %init: !hw.array<5xi8>) {
 // index.
 
 // CHECK-LABEL: hw.module @array_gap
-// CHECK:      %[[S:.+]] = vesk.sig %init
+// CHECK:      %[[INIT:.+]] = hw.array_create
+// CHECK-NEXT: %[[INIT2:.+]] = hw.array_create
+// CHECK:      %[[S:.+]] = vesk.sig %[[INIT]]
 // CHECK-NEXT: %[[E0:.+]] = hw.array_create %a : i8
 // CHECK-NEXT: %[[V:.+]] = hw.array_concat %[[G:.+]], %[[E0]] : !hw.array<2xi8>, !hw.array<1xi8>
 // CHECK-NEXT: vesk.drv %[[S]], %[[V]] after
 // CHECK-NEXT: %[[I1:.+]] = hw.constant 1 : i2
-// CHECK-NEXT: %[[G]] = hw.array_slice %init[%[[I1]]] : (!hw.array<3xi8>, i2) -> !hw.array<2xi8>
-// CHECK:      %[[R:.+]] = vesk.sig %init2
+// CHECK-NEXT: %[[G]] = hw.array_slice %[[INIT]][%[[I1]]] : (!hw.array<3xi8>, i2) -> !hw.array<2xi8>
+// CHECK:      %[[R:.+]] = vesk.sig %[[INIT2]]
 // CHECK-NEXT: %[[F1:.+]] = hw.array_create %b : i8
 // CHECK-NEXT: %[[W:.+]] = hw.array_concat %[[F1]], %[[H:.+]] : !hw.array<1xi8>, !hw.array<1xi8>
 // CHECK-NEXT: vesk.drv %[[R]], %[[W]] after
 // CHECK-NEXT: %[[J0:.+]] = hw.constant false
-// CHECK-NEXT: %[[H]] = hw.array_slice %init2[%[[J0]]] : (!hw.array<2xi8>, i1) -> !hw.array<1xi8>
-hw.module @array_gap(%a: i8, %init: !hw.array<3xi8>, %b: i8, %init2: !hw.array<2xi8>) {
+// CHECK-NEXT: %[[H]] = hw.array_slice %[[INIT2]][%[[J0]]] : (!hw.array<2xi8>, i1) -> !hw.array<1xi8>
+hw.module @array_gap(%a: i8, %b: i8) {
+  %c3 = hw.constant 3 : i8
+  %init = hw.array_create %c3, %c3, %c3 : i8
+  %init2 = hw.array_create %c3, %c3 : i8
   %t = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %s = vesk.sig %init : !hw.array<3xi8>
   %i0 = hw.constant 0 : i2
@@ -172,4 +187,38 @@ hw.module @port(%s: !vesk.ref<i8>, %a: i4, %r: !vesk.ref<i8>) {
   %rhi = vesk.sig.extract %r from %i4 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
   vesk.drv %rlo, %a after %t : i4
   vesk.drv %rhi, %a after %t : i4
+}
+
+// -----
+
+// An undriven part keeps what the initial value was at time 0. Filled with
+// an initial value that changes (a port, a probe), the
+// part would follow it; such a signal's drives stay as they are.
+
+// CHECK-LABEL: hw.module @changing_init
+// CHECK-NEXT:  %[[T:.+]] = vesk.constant_time
+// CHECK-NEXT:  %[[I0:.+]] = hw.constant 0 : i2
+// CHECK-NEXT:  %[[S:.+]] = vesk.sig name "s" %init : i4
+// CHECK-NEXT:  %[[LO:.+]] = vesk.sig.extract %[[S]] from %[[I0]]
+// CHECK-NEXT:  vesk.drv %[[LO]], %b after %[[T]] : i1
+// CHECK-NEXT:  %[[Q:.+]] = vesk.sig name "q" %[[P:.+]] : i4
+// CHECK-NEXT:  %[[QLO:.+]] = vesk.sig.extract %[[Q]] from %[[I0]]
+// CHECK-NEXT:  vesk.drv %[[QLO]], %b after %[[T]] : i1
+// CHECK-NEXT:  %[[P]] = vesk.prb %[[S]] : i4
+// CHECK-NEXT:  %[[PS:.+]] = vesk.prb %[[S]] : i4
+// CHECK-NEXT:  %[[PQ:.+]] = vesk.prb %[[Q]] : i4
+// CHECK-NEXT:  hw.output %[[PS]], %[[PQ]]
+hw.module @changing_init(%init: i4, %b: i1) -> (i4, i4) {
+  %t = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %i0 = hw.constant 0 : i2
+  %s = vesk.sig name "s" %init : i4
+  %slo = vesk.sig.extract %s from %i0 : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  vesk.drv %slo, %b after %t : i1
+  %q = vesk.sig name "q" %p : i4
+  %qlo = vesk.sig.extract %q from %i0 : (!vesk.ref<i4>, i2) -> !vesk.ref<i1>
+  vesk.drv %qlo, %b after %t : i1
+  %p = vesk.prb %s : i4
+  %ps = vesk.prb %s : i4
+  %pq = vesk.prb %q : i4
+  hw.output %ps, %pq : i4, i4
 }

@@ -287,3 +287,143 @@ hw.module @own_value(%clk: i1, %b: i4) -> (i8, i8, !hw.struct<a: i1, b: i8>, i8)
   %pm = vesk.prb %mixed : i8
   hw.output %pc, %pt, %ph, %pm : i8, i8, !hw.struct<a: i1, b: i8>, i8
 }
+
+// -----
+
+// Until a delayed drive lands, its bits hold the initial value, while a
+// delay starts at zero: the delay carries the driven bits' difference from
+// the initial value, applied back after it. Bits 0-3 of 0x35 are 5, bits
+// 4-7 are 3; an immediate drive needs no such form, and a delayed drive of
+// zero bits (bits 0-3 of 0x30) keeps its plain delay.
+// CHECK-LABEL: hw.module @delayed_from_init
+// CHECK:         %[[C5:.+]] = hw.constant 5 : i4
+// CHECK-NEXT:    %[[LX:.+]] = comb.xor %a, %[[C5]] : i4
+// CHECK-NEXT:    %[[LD:.+]] = vesk.delay %[[LX]] by #vesk.time<1ns, 0d, 0e> : i4
+// CHECK-NEXT:    %[[L:.+]] = comb.xor %[[LD]], %[[C5]] : i4
+// CHECK-NEXT:    %[[C3:.+]] = hw.constant 3 : i4
+// CHECK-NEXT:    %[[HX:.+]] = comb.xor %b, %[[C3]] : i4
+// CHECK-NEXT:    %[[HD:.+]] = vesk.delay %[[HX]] by #vesk.time<0ns, 1d, 0e> : i4
+// CHECK-NEXT:    %[[H:.+]] = comb.xor %[[HD]], %[[C3]] : i4
+// CHECK-NEXT:    %[[V:.+]] = comb.concat %[[H]], %[[L]] : i4, i4
+// CHECK-NEXT:    %[[C3W:.+]] = hw.constant 3 : i4
+// CHECK-NEXT:    %[[W:.+]] = comb.concat %[[C3W]], %a : i4, i4
+// CHECK-NEXT:    %[[Z:.+]] = vesk.delay %a by #vesk.time<1ns, 0d, 0e> : i4
+// CHECK-NEXT:    %[[C3Y:.+]] = hw.constant 3 : i4
+// CHECK-NEXT:    %[[Y:.+]] = comb.concat %[[C3Y]], %[[Z]] : i4, i4
+// CHECK-NEXT:    hw.output %[[V]], %[[W]], %[[Y]] : i8, i8, i8
+hw.module @delayed_from_init(%a: i4, %b: i4) -> (i8, i8, i8) {
+  %c35 = hw.constant 0x35 : i8
+  %c30 = hw.constant 0x30 : i8
+  %c0_i3 = hw.constant 0 : i3
+  %c4_i3 = hw.constant 4 : i3
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %both = vesk.sig %c35 : i8
+  %blo = vesk.sig.extract %both from %c0_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  %bhi = vesk.sig.extract %both from %c4_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %blo, %a after %ns : i4
+  vesk.drv %bhi, %b after %delta : i4
+  %pb = vesk.prb %both : i8
+  %now = vesk.sig %c35 : i8
+  %nlo = vesk.sig.extract %now from %c0_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %nlo, %a after %eps : i4
+  %pn = vesk.prb %now : i8
+  %zero = vesk.sig %c30 : i8
+  %zlo = vesk.sig.extract %zero from %c0_i3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.drv %zlo, %a after %ns : i4
+  %pz = vesk.prb %zero : i8
+  hw.output %pb, %pn, %pz : i8, i8, i8
+}
+
+// -----
+
+// An immediate drive lands one epsilon into time 0; until then its bits
+// hold the initial value, and a process that reads them at time 0 keeps
+// what it read. Where the driven value may start elsewhere than the
+// initial value, the promoted value lags the drive by that epsilon, from
+// the initial value on (0 for @s0, 5 for @s5). A value that starts at the
+// initial value needs no delay: an input (0 at time 0, @port), a constant
+// equal to it (@same), a probe of a signal starting there (@copy). Nor does
+// a value only outputs or registers read (@wire).
+// CHECK-LABEL: hw.module @immediate_at_start
+// CHECK-DAG:     %[[C3:.+]] = hw.constant 3 : i8
+// CHECK-DAG:     %[[C5:.+]] = hw.constant 5 : i8
+// CHECK-DAG:     %[[C6:.+]] = hw.constant 6 : i8
+// CHECK-DAG:     %[[S0:.+]] = vesk.delay %[[C3]] by #vesk.time<0ns, 0d, 1e> : i8
+// CHECK-DAG:     %[[S5D:.+]] = vesk.delay %[[C6]] by #vesk.time<0ns, 0d, 1e> : i8
+// CHECK-DAG:     %[[S5:.+]] = comb.xor %[[S5D]], %[[C5]] : i8
+// CHECK-NOT:     vesk.delay
+// CHECK-NOT:     vesk.sig
+// CHECK:         vesk.wait yield (%{{.+}} : i40), (%[[S0]], %[[S5]], %a, %[[C3]], %[[C3]] : i8, i8, i8, i8, i8)
+// CHECK:         hw.output %{{.+}}, %[[C3]] : i40, i8
+hw.module @immediate_at_start(%a: i8) -> (i40, i8) {
+  %c0 = hw.constant 0 : i8
+  %c3 = hw.constant 3 : i8
+  %c5 = hw.constant 5 : i8
+  %true = hw.constant true
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s0 = vesk.sig name "s0" %c0 : i8
+  vesk.drv %s0, %c3 after %eps : i8
+  %p0 = vesk.prb %s0 : i8
+  %s5 = vesk.sig name "s5" %c5 : i8
+  vesk.drv %s5, %c3 after %eps : i8
+  %p5 = vesk.prb %s5 : i8
+  %port = vesk.sig name "port" %c0 : i8
+  vesk.drv %port, %a after %eps : i8
+  %pp = vesk.prb %port : i8
+  %same = vesk.sig name "same" %c3 : i8
+  vesk.drv %same, %c3 after %eps : i8
+  %ps = vesk.prb %same : i8
+  %src = vesk.sig name "src" %c3 : i8
+  %psrc = vesk.prb %src : i8
+  %copy = vesk.sig name "copy" %c3 : i8
+  vesk.drv %copy, %psrc after %eps : i8
+  %pc = vesk.prb %copy : i8
+  %wire = vesk.sig name "wire" %c0 : i8
+  vesk.drv %wire, %c3 after %eps : i8
+  %pw = vesk.prb %wire : i8
+  %r = vesk.process -> i40 {
+    %all = comb.concat %p0, %p5, %pp, %ps, %pc : i8, i8, i8, i8, i8
+    vesk.wait yield (%all : i40), (%p0, %p5, %pp, %ps, %pc : i8, i8, i8, i8, i8), ^bb1
+  ^bb1:
+    vesk.halt %all : i40
+  }
+  hw.output %r, %pw : i40, i8
+}
+
+// -----
+
+// A process sees a value through the drive of another signal (@v through
+// @w, which itself starts where @v does and needs no delay of its own), but
+// not through a register, which has no edge at time 0 (@g).
+// CHECK-LABEL: hw.module @immediate_through
+// CHECK:         %[[C3:.+]] = hw.constant 3 : i8
+// CHECK:         %[[V:.+]] = vesk.delay %[[C3]] by #vesk.time<0ns, 0d, 1e> : i8
+// CHECK-NOT:     vesk.delay
+// CHECK:         %[[R:.+]] = seq.firreg %[[C3]] clock
+// CHECK-NOT:     vesk.delay
+// CHECK:         vesk.wait yield (%{{.+}} : i16), (%[[V]], %[[R]] : i8, i8)
+hw.module @immediate_through(%clk: i1) -> (i16) {
+  %c0 = hw.constant 0 : i8
+  %c3 = hw.constant 3 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %v = vesk.sig name "v" %c0 : i8
+  vesk.drv %v, %c3 after %eps : i8
+  %pv = vesk.prb %v : i8
+  %w = vesk.sig name "w" %c0 : i8
+  vesk.drv %w, %pv after %eps : i8
+  %pw = vesk.prb %w : i8
+  %g = vesk.sig name "g" %c0 : i8
+  vesk.drv %g, %c3 after %eps : i8
+  %pg = vesk.prb %g : i8
+  %k = seq.to_clock %clk
+  %reg = seq.firreg %pg clock %k : i8
+  %r = vesk.process -> i16 {
+    %all = comb.concat %pw, %reg : i8, i8
+    vesk.wait yield (%all : i16), (%pw, %reg : i8, i8), ^bb1
+  ^bb1:
+    vesk.halt %all : i16
+  }
+  hw.output %r : i16
+}

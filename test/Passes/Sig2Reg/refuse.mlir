@@ -304,3 +304,35 @@ hw.module @changing_init(%a: i4, %b: i1) -> (i4, i4, i4, i4) {
   %p3 = vesk.prb %fromproc : i4
   hw.output %p0, %p1, %p2, %p3 : i4, i4, i4, i4
 }
+
+// -----
+
+// Until a drive lands, its bits keep the initial value as it was at time 0.
+// A delay can start from a constant initial value, not from one that
+// follows an input or a probe; an immediate drive needs that delay where a
+// process reads what it first writes at time 0.
+hw.module @delayed_changing_init(%a: i4, %b: i4) -> (i4, i4, i4) {
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: a delayed drive's bits keep its initial value as it was at time 0 until the drive lands
+  %fromport = vesk.sig %a : i4
+  vesk.drv %fromport, %b after %ns : i4
+  %p0 = vesk.prb %fromport : i4
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: a delayed drive's bits keep its initial value as it was at time 0 until the drive lands
+  %fromprobe = vesk.sig %p0 : i4
+  vesk.drv %fromprobe, %b after %delta : i4
+  %p1 = vesk.prb %fromprobe : i4
+  %c3 = hw.constant 3 : i4
+  %true = hw.constant true
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  // WHY: [[@LINE+1]]:{{[0-9]+}}: remark: signal an unnamed signal stays: a process may see a drive's bits keep its initial value as it was at time 0 until the drive lands
+  %seen = vesk.sig %a : i4
+  vesk.drv %seen, %c3 after %eps : i4
+  %p2 = vesk.prb %seen : i4
+  %r = vesk.process -> i4 {
+    vesk.wait yield (%p2 : i4), (%true : i1), ^bb1
+  ^bb1:
+    vesk.halt %p2 : i4
+  }
+  hw.output %p0, %p1, %r : i4, i4, i4
+}
