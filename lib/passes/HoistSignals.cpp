@@ -233,12 +233,36 @@ static bool hasPlaceholderValue(Type type) {
 }
 
 /// The signal that `ref` is, or is a fixed part of through projections of
-/// single elements, fields or bits; null for any other reference.
+/// single elements, fields or bits; null for any other reference. An index
+/// must be a constant: a drive in a process writes the bits its index selects
+/// when the drive runs, while a drive outside follows the index whenever it
+/// changes and writes the same value again elsewhere.
 static Value getDrivenSignal(Value ref) {
   while (Operation *op = ref.getDefiningOp()) {
     if (isa<SignalOp>(op))
       return ref;
-    if (!isa<SigExtractOp, SigArrayGetOp, SigStructExtractOp>(op))
+    Value index;
+    if (auto extract = dyn_cast<SigExtractOp>(op))
+      index = extract.getLowBit();
+    else if (auto get = dyn_cast<SigArrayGetOp>(op))
+      index = get.getIndex();
+    else if (!isa<SigStructExtractOp>(op))
+      return Value();
+    if (index && !matchPattern(index, m_Constant()))
+      return Value();
+    ref = op->getOperand(0);
+  }
+  return Value();
+}
+
+/// The signal `ref` projects, whatever the projections and indices on the
+/// way; null for a reference that is not a projection of a signal.
+static Value getRootSignal(Value ref) {
+  while (Operation *op = ref.getDefiningOp()) {
+    if (isa<SignalOp>(op))
+      return ref;
+    if (!isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp, SigStructExtractOp>(
+            op))
       return Value();
     ref = op->getOperand(0);
   }
@@ -296,7 +320,7 @@ void DriveHoister::findHoistableSlots() {
     bool onlyProbesAndDrives = true;
   };
   llvm::SmallDenseMap<Value, SignalUses, 16> uses;
-  SmallVector<Value, 8> candidates;
+  SmallVector<Value, 8> driven;
 
   body.walk([&](Operation *op) {
     for (OpOperand &operand : op->getOpOperands()) {
@@ -305,7 +329,7 @@ void DriveHoister::findHoistableSlots() {
       // almost every operand before the defining operation is looked up.
       // A part of a signal is driven on its own, as mem2reg leaves a
       // process that shares a signal with other writers.
-      if (!isa<RefType>(value.getType()) || !getDrivenSignal(value))
+      if (!isa<RefType>(value.getType()) || !getRootSignal(value))
         continue;
       auto [it, inserted] = uses.try_emplace(value);
       if (inserted)
@@ -316,18 +340,21 @@ void DriveHoister::findHoistableSlots() {
         it->second.onlyProbesAndDrives = false;
       if (isa<DriveOp>(op) && operand.getOperandNumber() == 0 &&
           numDrives[value]++ == 0)
-        candidates.push_back(value);
+        driven.push_back(value);
     }
   });
 
   // Drives of one signal through different references overwrite each other
-  // in the order they stand; the drives outside would lose that order.
+  // in the order they stand; the drives outside would lose that order, also
+  // against a drive that stays inside, as one through a slice or a part
+  // chosen at run time does.
   llvm::SmallDenseMap<Value, unsigned, 8> refsPerSignal;
-  for (Value ref : candidates)
-    ++refsPerSignal[getDrivenSignal(ref)];
+  for (Value ref : driven)
+    ++refsPerSignal[getRootSignal(ref)];
 
-  for (Value signal : candidates) {
-    if (refsPerSignal.lookup(getDrivenSignal(signal)) != 1)
+  for (Value signal : driven) {
+    if (!getDrivenSignal(signal) ||
+        refsPerSignal.lookup(getRootSignal(signal)) != 1)
       continue;
     const SignalUses &info = uses.lookup(signal);
     if (!info.onlyProbesAndDrives)

@@ -109,6 +109,13 @@ std::optional<std::pair<SignalOp, uint64_t>> getSignalBits(Value ref) {
       if (!index || *index >= uint64_t(inputWidth))
         return std::nullopt;
       low = *index * uint64_t(resultWidth);
+    } else if (auto slice = dyn_cast<SigArraySliceOp>(op)) {
+      auto arrayType = dyn_cast<hw::ArrayType>(inputType);
+      std::optional<uint64_t> index =
+          getFoldedConstantIndex(slice.getLowIndex());
+      if (!arrayType || !index || *index >= arrayType.getNumElements())
+        return std::nullopt;
+      low = *index * uint64_t(hw::getBitWidth(arrayType.getElementType()));
     } else if (auto extract = dyn_cast<SigStructExtractOp>(op)) {
       // A union field is its low bits; a struct field sits above the fields
       // that follow it.

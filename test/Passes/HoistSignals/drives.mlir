@@ -372,3 +372,78 @@ hw.module @two_refs(%x: i4, %y: i8) {
     vesk.wait (%x, %y : i4, i8), ^bb1
   }
 }
+
+// -----
+
+// A drive in a process writes the bits its index selects when it runs; a
+// drive outside would follow the index and write the same value again where
+// the index moves to. So a part chosen at run time stays in the process, and
+// with it every other drive of that signal, whose order against it counts,
+// as does the order against a drive through a slice.
+
+// CHECK-LABEL: hw.module @moving_parts
+// CHECK:         vesk.process {
+// CHECK-NEXT:      vesk.drv [[BITS:%.+]], %x after {{%.+}} : i4
+// CHECK-NEXT:      vesk.halt
+// CHECK-NEXT:    }
+// CHECK-NOT:     vesk.drv [[BITS]]
+// CHECK:         vesk.process {
+// CHECK:           vesk.drv %w, %y
+// CHECK-NEXT:      vesk.drv {{%.+}}, %x
+// CHECK-NEXT:      vesk.wait (%x, %y : i4, i8), ^bb1
+// CHECK:         vesk.process {
+// CHECK:           vesk.drv %a, %arr
+// CHECK-NEXT:      vesk.drv {{%.+}}, %y
+// CHECK-NEXT:      vesk.wait (%arr, %y : !hw.array<4xi8>, i8), ^bb1
+// CHECK:         vesk.process {
+// CHECK:           vesk.drv %b, %arr
+// CHECK-NEXT:      vesk.drv {{%.+}}, %pair
+// CHECK-NEXT:      vesk.wait (%arr, %pair : !hw.array<4xi8>, !hw.array<2xi8>), ^bb1
+// CHECK:         vesk.prb
+hw.module @moving_parts(%x: i4, %y: i8, %i: i3, %j: i2, %arr: !hw.array<4xi8>, %pair: !hw.array<2xi8>) -> (i8) {
+  %c0 = hw.constant 0 : i8
+  %c0_32 = hw.constant 0 : i32
+  %zero = hw.bitcast %c0_32 : (i32) -> !hw.array<4xi8>
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  // written once, at time 0, at the bits %i selects then
+  %v = vesk.sig name "v" %c0 : i8
+  %bits = vesk.sig.extract %v from %i : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.process {
+    vesk.drv %bits, %x after %ns : i4
+    vesk.halt
+  }
+  // a whole signal and a part of it at a bit chosen at run time
+  %w = vesk.sig name "w" %c0 : i8
+  %wbits = vesk.sig.extract %w from %i : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
+  vesk.process {
+    cf.br ^bb1
+  ^bb1:
+    vesk.drv %w, %y after %eps : i8
+    vesk.drv %wbits, %x after %eps : i4
+    vesk.wait (%x, %y : i4, i8), ^bb1
+  }
+  // a whole array and an element chosen at run time
+  %a = vesk.sig name "a" %zero : !hw.array<4xi8>
+  %elem = vesk.sig.array_get %a[%j] : (!vesk.ref<!hw.array<4xi8>>, i2) -> !vesk.ref<i8>
+  vesk.process {
+    cf.br ^bb1
+  ^bb1:
+    vesk.drv %a, %arr after %eps : !hw.array<4xi8>
+    vesk.drv %elem, %y after %eps : i8
+    vesk.wait (%arr, %y : !hw.array<4xi8>, i8), ^bb1
+  }
+  // a whole array and a slice of it
+  %b = vesk.sig name "b" %zero : !hw.array<4xi8>
+  %c1_2 = hw.constant 1 : i2
+  %mid = vesk.sig.array_slice %b[%c1_2] : (!vesk.ref<!hw.array<4xi8>>, i2) -> !vesk.ref<!hw.array<2xi8>>
+  vesk.process {
+    cf.br ^bb1
+  ^bb1:
+    vesk.drv %b, %arr after %eps : !hw.array<4xi8>
+    vesk.drv %mid, %pair after %eps : !hw.array<2xi8>
+    vesk.wait (%arr, %pair : !hw.array<4xi8>, !hw.array<2xi8>), ^bb1
+  }
+  %o = vesk.prb %v : i8
+  hw.output %o : i8
+}

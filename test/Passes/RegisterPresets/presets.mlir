@@ -21,12 +21,14 @@
 // CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} preset 6 {name = "lo"} : i4
 // CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} preset 12 {name = "elem"} : i4
 // CHECK-DAG: seq.firreg %b clock %{{[0-9]+}} preset 1 {name = "field"} : i1
+// CHECK-DAG: seq.firreg %a clock %{{[0-9]+}} preset 50 {name = "slice"} : !hw.array<2xi4>
+// CHECK-DAG: seq.firreg %a clock %{{[0-9]+}} {name = "dynslice"} : !hw.array<2xi4>
 // CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} {name = "dyn"} : i4
 // CHECK-DAG: seq.firreg %n clock %{{[0-9]+}} {name = "past"} : i4
 // CHECK-DAG: seq.firreg %u clock %{{[0-9]+}} preset 2 {name = "union"} : !hw.union<a: i1, b: i8>
 // CHECK-DAG: seq.firreg %u clock %{{[0-9]+}} preset 1 {name = "narrow"} : !hw.union<a: i1, b: i8>
 // CHECK-DAG: seq.firreg %f clock %{{[0-9]+}} preset 1069547520 {name = "float"} : f32
-hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4>, %st: !hw.struct<a: i1, b: i8>, %w: !hw.array<2xi40>, %n: i4, %b: i1, %i: i3, %u: !hw.union<a: i1, b: i8>, %f: f32) {
+hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4>, %st: !hw.struct<a: i1, b: i8>, %w: !hw.array<2xi40>, %n: i4, %b: i1, %i: i3, %u: !hw.union<a: i1, b: i8>, %f: f32, %j: i2) {
   %k = seq.to_clock %clk
   %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %c0 = hw.constant 0 : i8
@@ -115,6 +117,20 @@ hw.module @cases(%clk: i1, %rst: i1, %en: i1, %d: i8, %x: i8, %a: !hw.array<2xi4
   %p14 = vesk.sig.struct_extract %s14["a"] : !vesk.ref<!hw.struct<a: i1, b: i8>>
   %r14 = seq.firreg %b clock %k {name = "field"} : i1
   vesk.drv %p14, %r14 after %eps : i1
+  // a run of elements starts at its own elements: 1 and 2 of 0x4321 hold 0x32
+  %c1_4e = hw.constant 1 : i4
+  %c2_4e = hw.constant 2 : i4
+  %c4_4e = hw.constant 4 : i4
+  %as = hw.array_create %c4_4e, %c3_4, %c2_4e, %c1_4e : i4
+  %s20 = vesk.sig name "slice" %as : !hw.array<4xi4>
+  %c1_2 = hw.constant 1 : i2
+  %p20 = vesk.sig.array_slice %s20[%c1_2] : (!vesk.ref<!hw.array<4xi4>>, i2) -> !vesk.ref<!hw.array<2xi4>>
+  %r20 = seq.firreg %a clock %k {name = "slice"} : !hw.array<2xi4>
+  vesk.drv %p20, %r20 after %eps : !hw.array<2xi4>
+  %s21 = vesk.sig name "dynslice" %as : !hw.array<4xi4>
+  %p21 = vesk.sig.array_slice %s21[%j] : (!vesk.ref<!hw.array<4xi4>>, i2) -> !vesk.ref<!hw.array<2xi4>>
+  %r21 = seq.firreg %a clock %k {name = "dynslice"} : !hw.array<2xi4>
+  vesk.drv %p21, %r21 after %eps : !hw.array<2xi4>
   // a part whose place is only known at run time
   %s15 = vesk.sig name "dyn" %cA6 : i8
   %p15 = vesk.sig.extract %s15 from %i : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
