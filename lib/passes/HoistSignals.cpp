@@ -270,8 +270,8 @@ static bool mayHaveOtherWriter(Value ref, ProcessOp processOp) {
       Operation *user = use.getOwner();
       if (isa<ProbeOp>(user))
         continue;
-      if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp,
-              SigStructExtractOp>(user) &&
+      if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp, SigStructExtractOp>(
+              user) &&
           use.getOperandNumber() == 0) {
         worklist.push_back(user->getResult(0));
         continue;
@@ -288,7 +288,8 @@ static bool mayHaveOtherWriter(Value ref, ProcessOp processOp) {
       std::optional<std::pair<uint64_t, uint64_t>> otherBits =
           getDrivenBits(drive.getSignal());
       if (bits && otherBits &&
-          (otherBits->first >= bits->second || bits->first >= otherBits->second))
+          (otherBits->first >= bits->second ||
+           bits->first >= otherBits->second))
         continue;
       return true;
     }
