@@ -15,6 +15,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "Deseq/Deseq.h"
 #include "hw/HWOps.h"
 #include "mlir/Analysis/Liveness.h"
 #include "mlir/Dialect/Arith/IR/Arith.h"
@@ -269,6 +270,57 @@ static Value getRootSignal(Value ref) {
   return Value();
 }
 
+/// The bits of its signal that `ref` selects, as a half-open range, when the
+/// projections on the way have constant indices.
+static std::optional<std::pair<uint64_t, uint64_t>> getDrivenBits(Value ref) {
+  auto bits = deseq::detail::getSignalBits(ref);
+  int64_t width = hw::getBitWidth(cast<RefType>(ref.getType()).getNestedType());
+  if (!bits || width < 0)
+    return std::nullopt;
+  return std::make_pair(bits->second, bits->second + uint64_t(width));
+}
+
+/// Whether anything but the drives of `ref` in `processOp` may write bits
+/// that `ref` selects. A drive in the process re-writes its value every time
+/// the process runs, so it wins over another driver's write in between; the
+/// hoisted drive writes only when the value changes, and would let the other
+/// write stand. Projections whose bits are unknown count as overlapping.
+static bool mayHaveOtherWriter(Value ref, ProcessOp processOp) {
+  Value signal = getDrivenSignal(ref);
+  std::optional<std::pair<uint64_t, uint64_t>> bits = getDrivenBits(ref);
+  SmallVector<Value, 8> worklist{signal};
+  while (!worklist.empty()) {
+    for (OpOperand &use : worklist.pop_back_val().getUses()) {
+      Operation *user = use.getOwner();
+      if (isa<ProbeOp>(user))
+        continue;
+      if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp, SigStructExtractOp>(
+              user) &&
+          use.getOperandNumber() == 0) {
+        worklist.push_back(user->getResult(0));
+        continue;
+      }
+      auto drive = dyn_cast<DriveOp>(user);
+      // Anything else may write through the reference.
+      if (!drive || use.getOperandNumber() != 0)
+        return true;
+      // The process's own drives of `ref` are all hoisted or none is.
+      if (drive.getSignal() == ref && processOp->isAncestor(drive))
+        continue;
+      if (drive.getEnable() && matchPattern(drive.getEnable(), m_Zero()))
+        continue;
+      std::optional<std::pair<uint64_t, uint64_t>> otherBits =
+          getDrivenBits(drive.getSignal());
+      if (bits && otherBits &&
+          (otherBits->first >= bits->second ||
+           bits->first >= otherBits->second))
+        continue;
+      return true;
+    }
+  }
+  return false;
+}
+
 //===----------------------------------------------------------------------===//
 // DriveHoister
 //===----------------------------------------------------------------------===//
@@ -360,6 +412,8 @@ void DriveHoister::findHoistableSlots() {
     if (!info.onlyProbesAndDrives)
       continue;
     if (!hasPlaceholderValue(cast<RefType>(signal.getType()).getNestedType()))
+      continue;
+    if (mayHaveOtherWriter(signal, processOp))
       continue;
     slots.insert(signal);
   }
