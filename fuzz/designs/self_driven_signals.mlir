@@ -1,23 +1,8 @@
-// Triage: the cycle is made by signal promotion (vesk-sig2reg), the first
-// pipeline step whose output the simulator rejects; every step before it
-// agrees with the input. Random module m231 of seed 5 is the same fault.
-// Both have a union signal with a constant initial value whose only driver
-// writes back its own probe (`vesk.drv %s, %v` with `%v = vesk.prb %s`): the
-// signal keeps its initial value for good. Promotion replaces the probe by
-// a bitcast of a bitcast of itself and drops the initial value, a true
-// zero-delay cycle (no mux in it; every value would be a fixed point), so
-// the simulator is right to reject it. The same fault as
-// sig2reg-self-drive-cycle.mlir, there with a non-constant initial value.
-// The reduced module below shows it with signal promotion alone:
-//   korvel-opt --pass-pipeline='builtin.module(hw.module(vesk-sig2reg))' THIS -o OUT
-//   korvel-sim --compare THIS OUT --top self_drive_const --random 1 --steps 10
-// With a 1ns drive instead (random module m246 of seed 5, module
-// @self_drive_delay below) promotion makes a `vesk.delay` of itself, which
-// starts at zero where the signal holds 7: a plain mismatch, which diff.py
-// used to count as the multiple-drivers difference because another signal
-// of the design (t here) has two drivers.
-// The mend belongs in signal promotion: the value of such a signal is its
-// initial value (or the signal is left alone).
+// Signals whose only driver writes back their own probe keep their initial
+// value for good. Promoted, the first became a zero-delay cycle of bitcasts
+// and the second a delay of itself starting at zero where the signal holds 7
+// (found as random modules m83, m231 and m246 of seed 5); signal promotion
+// now leaves both signals alone.
 hw.module @self_drive_const() -> (!hw.union<a: i1, b: i8>) {
   %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
   %c = hw.constant 170 : i8
