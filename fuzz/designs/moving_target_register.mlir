@@ -3,10 +3,11 @@
 // holds from a rising edge to its next activation, so a change of i only
 // moves the write while it holds; a register's drive has no enable and
 // would write its value wherever i points at any time, from time 0 on.
-// Register inference must leave such a process alone. The pipeline still
-// differs, at signal promotion: the open fault of
-// fuzz/mismatches/sig2reg-dynamic-slice-drive.mlir (fuzz-diff-smoke expects
-// that mismatch until it is fixed).
+// Register inference must leave such a process alone. With --races the
+// pipeline still differs: the clock's one-epsilon copy is promoted, and the
+// source's race between the index and the clock then goes one way at a
+// rising edge and the other at a falling one, which the race test (one
+// order for the whole run) cannot attribute; fuzz-diff-smoke expects it.
 hw.module @moving_target_register(%clk_in: i1, %d_in: i1, %i_in: i2) -> (i4) {
   %c5 = hw.constant 5 : i4
   %false = hw.constant false
