@@ -141,9 +141,36 @@ def group_text(anchor, names):
     return f"{anchor}({','.join(names)})"
 
 
+CONST_RE = re.compile(r"^\s*(%[\w.$#]+) = (?:hw|arith)\.constant\b", re.M)
+# Ops whose result is constant when every operand is: the initial values the
+# register-preset pass packs into a preset.
+BUILT_RE = re.compile(
+    r"^\s*(%[\w.$#]+) = (?:hw\.array_create|hw\.array_concat|hw\.struct_create|"
+    r"hw\.union_create|hw\.bitcast|comb\.concat) ([^:]*):", re.M)
+
+
+def constant_values(text):
+    """The values of `text` built from constants alone: constants, and
+    aggregates, concatenations and bitcasts of such values."""
+    consts = set(CONST_RE.findall(text))
+    # A module body is a graph region: an operand may be defined after its
+    # user, so iterate until nothing changes.
+    built = BUILT_RE.findall(text)
+    changed = True
+    while changed:
+        changed = False
+        for res, operands in built:
+            if res in consts:
+                continue
+            if all(o in consts for o in re.findall(r"%[\w.$#]+", operands)):
+                consts.add(res)
+                changed = True
+    return consts
+
+
 # Textual features that make a known difference possible at all.
 def has_nonconstant_init(text):
-    consts = set(re.findall(r"(%[\w.$#]+) = (?:hw|arith)\.constant", text))
+    consts = constant_values(text)
     for init in re.findall(r"vesk\.sig (?:name \"[^\"]*\" )?(%[\w.$#]+)", text):
         if init not in consts:
             return True
@@ -175,7 +202,7 @@ SIG_RE = re.compile(r"^(\s*)(%[\w.$#]+) = vesk\.sig (name \"[^\"]*\" )?(%[\w.$#]
 def constant_inits(text):
     """`text` with every non-constant initial value of a signal replaced by
     zero, or None when there is none."""
-    consts = set(re.findall(r"(%[\w.$#]+) = (?:hw|arith)\.constant", text))
+    consts = constant_values(text)
     changed = False
     counter = [0]
 
