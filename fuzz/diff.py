@@ -416,14 +416,61 @@ class Harness:
         register-preset pass should have given it its start."""
         return "mismatch" if pname == "pipeline" else "preset"
 
-    def presets_agree(self, src, top, tmp):
+    def presets_agree(self, src, top, tmp, extra=()):
         """Whether register inference followed by the register-preset pass
-        agrees with the input: the difference after register inference
-        alone was only where its registers start."""
+        agrees with the input (with the windows `extra` closes): the
+        difference after register inference alone was only where its
+        registers start."""
         dst = os.path.join(tmp, "deseq-presets.mlir")
         if self.opt([nested("vesk-deseq,vesk-register-presets")], src, dst):
             return False
-        return self.compare(src, dst, top)[0] == 0
+        return self.compare(src, dst, top, list(extra))[0] == 0
+
+    def reset_windows(self, text, out_text):
+        """The flags and names of the windows of an asynchronous reset active
+        from time 0, with the non-constant initial values where the design
+        has some; None without an asynchronous reset."""
+        if "reset async" not in out_text:
+            return None
+        flags, names = ["--edge-resets"], ["async-reset-level"]
+        if has_nonconstant_init(text):
+            flags.append("--zero-nonconstant-init")
+            names.append("nonconstant-init")
+        return flags, names
+
+    def deseq_presets_reset_level(self, src, top, text, out_text, tmp):
+        """The cause when register inference with its presets agrees once
+        the reset windows are closed too: --assume-presets finds registers
+        by signal name only, so a register of an unnamed signal or of a part
+        of one needs the preset pass itself, and a reset active from time 0
+        needs the registers to act on its edges at the same time."""
+        windows = self.reset_windows(text, out_text)
+        if windows and self.presets_agree(src, top, tmp, windows[0]):
+            return "+".join(["preset"] + windows[1])
+        return None
+
+    def settles_at_reset_level(self, src, dst, top, text, out_text, pname, tmp):
+        """(outcome, cause) when an output that does not simulate agrees once
+        its asynchronous resets act on their edges, as their processes do: a
+        reset active from time 0 can make a register and the value it feeds
+        back oscillate at time 0 where the process never wakes."""
+        if "reset async" not in out_text:
+            return None
+        if self.compare(src, dst, top, ["--edge-resets"])[0] == 0:
+            return "known", "async-reset-level"
+        cause = self.combined(src, dst, top, text, out_text, presets=False)
+        if cause:
+            return "known", cause
+        if pname == "pipeline":
+            return None
+        cause = self.combined(src, dst, top, text, out_text)
+        if cause:
+            return "preset", cause
+        if pname == "deseq":
+            cause = self.deseq_presets_reset_level(src, top, text, out_text, tmp)
+            if cause:
+                return "preset", cause
+        return None
 
     def combined(self, src, out, top, text, out_text, presets=True):
         """The windows that together explain a difference, or None."""
@@ -520,6 +567,10 @@ class Harness:
                 # A register that starts at zero can even oscillate where its
                 # signal's start keeps it still.
                 r.update(outcome="preset", detail=msg.strip().split("\n")[0])
+            elif rc == 2 and (level := self.settles_at_reset_level(
+                    src, dst, top, text, out_text, pname, tmp)):
+                r.update(outcome=level[0], cause=level[1],
+                         detail=msg.strip().split("\n")[0])
             elif rc == 2:
                 r.update(outcome="sim-error", detail=msg.strip().split("\n")[0])
             else:
@@ -546,6 +597,9 @@ class Harness:
                     # register of an unnamed signal, or of a part of one, has
                     # none. The preset pass itself gives it its start.
                     r.update(outcome="preset", detail=msg.strip())
+                elif pname == "deseq" and (cause := self.deseq_presets_reset_level(
+                        src, top, text, out_text, tmp)):
+                    r.update(outcome="preset", cause=cause, detail=msg.strip())
                 else:
                     r.update(outcome="mismatch", detail=msg.strip())
                     if pname == "pipeline":

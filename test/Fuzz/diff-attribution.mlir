@@ -2,6 +2,8 @@
 // small designs that once landed in the wrong figure.
 // RUN: split-file %s %t
 // RUN: python3 %korvel_src/fuzz/diff.py --korvel-opt korvel-opt --korvel-sim korvel-sim -v %t/concat_init.mlir | FileCheck %s --check-prefix=CONCAT
+// RUN: python3 %korvel_src/fuzz/diff.py --korvel-opt korvel-opt --korvel-sim korvel-sim -v %t/oscillates.mlir | FileCheck %s --check-prefix=OSC
+// RUN: python3 %korvel_src/fuzz/diff.py --korvel-opt korvel-opt --korvel-sim korvel-sim -v %t/unnamed.mlir | FileCheck %s --check-prefix=UNNAMED
 
 // A register whose signal starts at a concatenation of constants: register
 // inference alone leaves it without its preset, which the preset pass gives
@@ -11,6 +13,25 @@
 // CONCAT-NOT: nonconstant-init
 // CONCAT:     equal      concat_init @counter pipeline
 // CONCAT-NOT: nonconstant-init
+
+// A reset active from time 0 whose register clocks itself: the held reset
+// and the register's writes oscillate at time 0 in the structure, while the
+// process never wakes. With the reset acting on its edges the output
+// settles and agrees.
+// OSC-NOT: sim-error {{.*}}@
+// OSC:     known      oscillates @oscillates deseq [async-reset-level]
+// OSC-NOT: sim-error {{.*}}@
+// OSC:     known      oscillates @oscillates pipeline [async-reset-level]
+// OSC:     sim-error 0
+
+// A reset active from time 0 on a register of an unnamed signal: after
+// register inference alone it takes both the preset pass (--assume-presets
+// finds no signal by name) and the reset acting on its edges.
+// UNNAMED-NOT: mismatch {{.*}}@
+// UNNAMED:     preset     unnamed @unnamed deseq [preset+async-reset-level]
+// UNNAMED-NOT: mismatch {{.*}}@
+// UNNAMED:     known      unnamed @unnamed pipeline [async-reset-level]
+// UNNAMED:     mismatch 0
 
 //--- concat_init.mlir
 hw.module @counter(%clk: i1) -> (i8) {
@@ -38,4 +59,63 @@ hw.module @counter(%clk: i1) -> (i8) {
   }
   vesk.drv %q, %o#0 after %delta if %o#1 : i8
   hw.output %v : i8
+}
+
+//--- oscillates.mlir
+hw.module @oscillates() -> (i1) {
+  %true = hw.constant true
+  %false = hw.constant false
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %b = vesk.sig %false : i1
+  %k = vesk.prb %b : i1
+  %r = vesk.prb %b : i1
+  %o:2 = vesk.process -> i1, i1 {
+    cf.br ^wait(%false, %false : i1, i1)
+  ^wait(%v: i1, %en: i1):
+    vesk.wait yield (%v, %en : i1, i1), (%k, %r : i1, i1), ^check(%k, %r : i1, i1)
+  ^check(%k0: i1, %r0: i1):
+    %nk0 = comb.xor %k0, %true : i1
+    %rise = comb.and %nk0, %k : i1
+    %nr = comb.xor %r, %true : i1
+    %fall = comb.and %r0, %nr : i1
+    %any = comb.or %rise, %fall : i1
+    cf.cond_br %any, ^edge, ^wait(%false, %false : i1, i1)
+  ^edge:
+    cf.cond_br %nr, ^wait(%true, %true : i1, i1), ^wait(%false, %true : i1, i1)
+  }
+  vesk.drv %b, %o#0 after %delta if %o#1 : i1
+  %out = vesk.prb %b : i1
+  hw.output %out : i1
+}
+
+//--- unnamed.mlir
+hw.module @unnamed(%d: i4) -> (i4) {
+  %true = hw.constant true
+  %false = hw.constant false
+  %c2 = hw.constant 2 : i4
+  %c5 = hw.constant 5 : i4
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %q = vesk.sig %c5 : i4
+  %rst = vesk.sig name "rst" %false : i1
+  %clk = vesk.sig name "clk" %false : i1
+  %k = vesk.prb %clk : i1
+  %r = vesk.prb %rst : i1
+  %o:2 = vesk.process -> i4, i1 {
+    cf.br ^wait(%c5, %false : i4, i1)
+  ^wait(%v: i4, %en: i1):
+    vesk.wait yield (%v, %en : i4, i1), (%k, %r : i1, i1), ^check(%k, %r : i1, i1)
+  ^check(%k0: i1, %r0: i1):
+    %nk0 = comb.xor %k0, %true : i1
+    %rise = comb.and %nk0, %k : i1
+    %nr = comb.xor %r, %true : i1
+    %fall = comb.and %r0, %nr : i1
+    %any = comb.or %rise, %fall : i1
+    cf.cond_br %any, ^edge, ^wait(%c5, %false : i4, i1)
+  ^edge:
+    cf.cond_br %nr, ^wait(%c2, %true : i4, i1), ^wait(%d, %true : i4, i1)
+  }
+  vesk.drv %q, %o#0 after %delta if %o#1 : i4
+  %out = vesk.prb %q : i4
+  hw.output %out : i4
 }
