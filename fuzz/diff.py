@@ -491,12 +491,31 @@ class Harness:
             dst = os.path.join(tmp, f"prefix{k}.mlir")
             if self.opt([prefix_pipeline(self.steps[:k])], src, dst):
                 return f"{self.steps[k - 1][1]} (failed)"
-            rc, _ = self.compare(src, dst, top, extra)
-            if rc == 1 and extra:
-                rc, _ = self.compare(src, dst, top, list(extra) + ["--race-orders"])
+            rc = self.bisect_compare(src, dst, top, extra)
+            if rc != 0 and self.awaits_presets(k):
+                # Registers inferred but not yet preset start at zero; the
+                # step is at fault only if its output differs with the
+                # presets given.
+                dst = os.path.join(tmp, f"prefix{k}-presets.mlir")
+                steps = self.steps[:k] + [("hw.module", "vesk-register-presets")]
+                if self.opt([prefix_pipeline(steps)], src, dst):
+                    return f"{self.steps[k - 1][1]} (failed)"
+                rc = self.bisect_compare(src, dst, top, extra)
             if rc != 0:
                 return self.steps[k - 1][1]
         return "none (only the whole pipeline differs)"
+
+    def bisect_compare(self, src, dst, top, extra):
+        rc, _ = self.compare(src, dst, top, extra)
+        if rc == 1 and extra:
+            rc, _ = self.compare(src, dst, top, list(extra) + ["--race-orders"])
+        return rc
+
+    def awaits_presets(self, k):
+        """Whether the first `k` pipeline steps run register inference but
+        not yet the register-preset pass."""
+        names = [name.split("{")[0] for _, name in self.steps[:k]]
+        return "vesk-deseq" in names and "vesk-register-presets" not in names
 
     def design(self, name, text):
         """All comparisons of one design; returns a list of result dicts."""

@@ -2,6 +2,8 @@
 // small designs that once landed in the wrong figure.
 // RUN: split-file %s %t
 // RUN: python3 %korvel_src/fuzz/diff.py --korvel-opt korvel-opt --korvel-sim korvel-sim -v %t/concat_init.mlir | FileCheck %s --check-prefix=CONCAT
+// RUN: chmod +x %t/sig2reg-fault.sh
+// RUN: not python3 %korvel_src/fuzz/diff.py --korvel-opt %t/sig2reg-fault.sh --korvel-sim korvel-sim %t/concat_init.mlir | FileCheck %s --check-prefix=BISECT
 // RUN: python3 %korvel_src/fuzz/diff.py --korvel-opt korvel-opt --korvel-sim korvel-sim -v %t/oscillates.mlir | FileCheck %s --check-prefix=OSC
 // RUN: python3 %korvel_src/fuzz/diff.py --korvel-opt korvel-opt --korvel-sim korvel-sim -v %t/unnamed.mlir | FileCheck %s --check-prefix=UNNAMED
 
@@ -13,6 +15,12 @@
 // CONCAT-NOT: nonconstant-init
 // CONCAT:     equal      concat_init @counter pipeline
 // CONCAT-NOT: nonconstant-init
+
+// The same design with a fault planted in signal promotion: the bisection
+// passes over register inference, whose only difference is the preset the
+// preset pass gives later, and names the step at fault.
+// BISECT:     mismatch   concat_init @counter sig2reg
+// BISECT-NEXT: mismatch   concat_init @counter pipeline (first step that differs: vesk-sig2reg)
 
 // A reset active from time 0 whose register clocks itself: the held reset
 // and the register's writes oscillate at time 0 in the structure, while the
@@ -60,6 +68,22 @@ hw.module @counter(%clk: i1) -> (i8) {
   vesk.drv %q, %o#0 after %delta if %o#1 : i8
   hw.output %v : i8
 }
+
+//--- sig2reg-fault.sh
+#!/bin/sh
+# korvel-opt with a fault planted in signal promotion: every output that went
+# through it counts up by 2 instead of 1.
+korvel-opt "$@" || exit $?
+case "$*" in
+  *vesk-sig2reg*|*vesk-to-structural*) ;;
+  *) exit 0 ;;
+esac
+while [ $# -gt 1 ]; do
+  if [ "$1" = -o ]; then
+    sed -i 's/hw.constant 1 : i8/hw.constant 2 : i8/' "$2"
+  fi
+  shift
+done
 
 //--- oscillates.mlir
 hw.module @oscillates() -> (i1) {
