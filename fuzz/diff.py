@@ -30,20 +30,28 @@ the warm-up. Outcomes per comparison:
                of their signal (registers without preset start at zero);
                expected after register inference alone, since the
                register-preset pass runs after it; after the pipeline it is
-               a fault of that pass and counts as a mismatch
+               a fault of that pass and counts as a mismatch. When another
+               window has to be closed as well, the cause names them all
+               (e.g. preset+async-reset-level)
   race         equal under the default discipline, different only when every
                input changes in the clock's slot (--races)
   refused      the input itself cannot be simulated (exit 2 on the input:
                an op without run-time meaning, a zero-delay cycle, ...)
-  sim-error    the input runs but a pass output does not (a fault too)
+  sim-error    the input runs but a pass output does not (a fault too),
+               even with its asynchronous resets acting on their edges (a
+               reset active from time 0 can keep a register and what it
+               feeds back oscillating at time 0: then known or preset)
   opt-error    korvel-opt failed on the design (the robustness campaign,
                fuzz/run.py, owns these)
 
 A known difference is taken only when the design has the feature that
 explains it and the difference disappears with exactly that window closed;
-anything else stays a mismatch. A pipeline mismatch is bisected to the first
-pipeline step whose output differs from the input, and with --save the
-design is reduced (reduce.py --sim) to a small reproducer.
+anything else stays a mismatch. A value built from constants alone
+(aggregates, concatenations and bitcasts of constants) is a constant initial
+value. A pipeline mismatch is bisected to the first pipeline step whose
+output differs from the input (between register inference and the
+register-preset pass, differs even with the presets given), and with --save
+the design is reduced (reduce.py --sim) to a small reproducer.
 
   diff.py --korvel-opt build/bin/korvel-opt --korvel-sim build/bin/korvel-sim \\
           --examples --designs --bench 20 --random 5000 --seed 1 --jobs 8
