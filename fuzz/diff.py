@@ -30,20 +30,28 @@ the warm-up. Outcomes per comparison:
                of their signal (registers without preset start at zero);
                expected after register inference alone, since the
                register-preset pass runs after it; after the pipeline it is
-               a fault of that pass and counts as a mismatch
+               a fault of that pass and counts as a mismatch. When another
+               window has to be closed as well, the cause names them all
+               (e.g. preset+async-reset-level)
   race         equal under the default discipline, different only when every
                input changes in the clock's slot (--races)
   refused      the input itself cannot be simulated (exit 2 on the input:
                an op without run-time meaning, a zero-delay cycle, ...)
-  sim-error    the input runs but a pass output does not (a fault too)
+  sim-error    the input runs but a pass output does not (a fault too),
+               even with its asynchronous resets acting on their edges (a
+               reset active from time 0 can keep a register and what it
+               feeds back oscillating at time 0: then known or preset)
   opt-error    korvel-opt failed on the design (the robustness campaign,
                fuzz/run.py, owns these)
 
 A known difference is taken only when the design has the feature that
 explains it and the difference disappears with exactly that window closed;
-anything else stays a mismatch. A pipeline mismatch is bisected to the first
-pipeline step whose output differs from the input, and with --save the
-design is reduced (reduce.py --sim) to a small reproducer.
+anything else stays a mismatch. A value built from constants alone
+(aggregates, concatenations and bitcasts of constants) is a constant initial
+value. A pipeline mismatch is bisected to the first pipeline step whose
+output differs from the input (between register inference and the
+register-preset pass, differs even with the presets given), and with --save
+the design is reduced (reduce.py --sim) to a small reproducer.
 
   diff.py --korvel-opt build/bin/korvel-opt --korvel-sim build/bin/korvel-sim \\
           --examples --designs --bench 20 --random 5000 --seed 1 --jobs 8
@@ -141,9 +149,36 @@ def group_text(anchor, names):
     return f"{anchor}({','.join(names)})"
 
 
+CONST_RE = re.compile(r"^\s*(%[\w.$#]+) = (?:hw|arith)\.constant\b", re.M)
+# Ops whose result is constant when every operand is: the initial values the
+# register-preset pass packs into a preset.
+BUILT_RE = re.compile(
+    r"^\s*(%[\w.$#]+) = (?:hw\.array_create|hw\.array_concat|hw\.struct_create|"
+    r"hw\.union_create|hw\.bitcast|comb\.concat) ([^:]*):", re.M)
+
+
+def constant_values(text):
+    """The values of `text` built from constants alone: constants, and
+    aggregates, concatenations and bitcasts of such values."""
+    consts = set(CONST_RE.findall(text))
+    # A module body is a graph region: an operand may be defined after its
+    # user, so iterate until nothing changes.
+    built = BUILT_RE.findall(text)
+    changed = True
+    while changed:
+        changed = False
+        for res, operands in built:
+            if res in consts:
+                continue
+            if all(o in consts for o in re.findall(r"%[\w.$#]+", operands)):
+                consts.add(res)
+                changed = True
+    return consts
+
+
 # Textual features that make a known difference possible at all.
 def has_nonconstant_init(text):
-    consts = set(re.findall(r"(%[\w.$#]+) = (?:hw|arith)\.constant", text))
+    consts = constant_values(text)
     for init in re.findall(r"vesk\.sig (?:name \"[^\"]*\" )?(%[\w.$#]+)", text):
         if init not in consts:
             return True
@@ -175,7 +210,7 @@ SIG_RE = re.compile(r"^(\s*)(%[\w.$#]+) = vesk\.sig (name \"[^\"]*\" )?(%[\w.$#]
 def constant_inits(text):
     """`text` with every non-constant initial value of a signal replaced by
     zero, or None when there is none."""
-    consts = set(re.findall(r"(%[\w.$#]+) = (?:hw|arith)\.constant", text))
+    consts = constant_values(text)
     changed = False
     counter = [0]
 
@@ -389,14 +424,61 @@ class Harness:
         register-preset pass should have given it its start."""
         return "mismatch" if pname == "pipeline" else "preset"
 
-    def presets_agree(self, src, top, tmp):
+    def presets_agree(self, src, top, tmp, extra=()):
         """Whether register inference followed by the register-preset pass
-        agrees with the input: the difference after register inference
-        alone was only where its registers start."""
+        agrees with the input (with the windows `extra` closes): the
+        difference after register inference alone was only where its
+        registers start."""
         dst = os.path.join(tmp, "deseq-presets.mlir")
         if self.opt([nested("vesk-deseq,vesk-register-presets")], src, dst):
             return False
-        return self.compare(src, dst, top)[0] == 0
+        return self.compare(src, dst, top, list(extra))[0] == 0
+
+    def reset_windows(self, text, out_text):
+        """The flags and names of the windows of an asynchronous reset active
+        from time 0, with the non-constant initial values where the design
+        has some; None without an asynchronous reset."""
+        if "reset async" not in out_text:
+            return None
+        flags, names = ["--edge-resets"], ["async-reset-level"]
+        if has_nonconstant_init(text):
+            flags.append("--zero-nonconstant-init")
+            names.append("nonconstant-init")
+        return flags, names
+
+    def deseq_presets_reset_level(self, src, top, text, out_text, tmp):
+        """The cause when register inference with its presets agrees once
+        the reset windows are closed too: --assume-presets finds registers
+        by signal name only, so a register of an unnamed signal or of a part
+        of one needs the preset pass itself, and a reset active from time 0
+        needs the registers to act on its edges at the same time."""
+        windows = self.reset_windows(text, out_text)
+        if windows and self.presets_agree(src, top, tmp, windows[0]):
+            return "+".join(["preset"] + windows[1])
+        return None
+
+    def settles_at_reset_level(self, src, dst, top, text, out_text, pname, tmp):
+        """(outcome, cause) when an output that does not simulate agrees once
+        its asynchronous resets act on their edges, as their processes do: a
+        reset active from time 0 can make a register and the value it feeds
+        back oscillate at time 0 where the process never wakes."""
+        if "reset async" not in out_text:
+            return None
+        if self.compare(src, dst, top, ["--edge-resets"])[0] == 0:
+            return "known", "async-reset-level"
+        cause = self.combined(src, dst, top, text, out_text, presets=False)
+        if cause:
+            return "known", cause
+        if pname == "pipeline":
+            return None
+        cause = self.combined(src, dst, top, text, out_text)
+        if cause:
+            return "preset", cause
+        if pname == "deseq":
+            cause = self.deseq_presets_reset_level(src, top, text, out_text, tmp)
+            if cause:
+                return "preset", cause
+        return None
 
     def combined(self, src, out, top, text, out_text, presets=True):
         """The windows that together explain a difference, or None."""
@@ -417,12 +499,31 @@ class Harness:
             dst = os.path.join(tmp, f"prefix{k}.mlir")
             if self.opt([prefix_pipeline(self.steps[:k])], src, dst):
                 return f"{self.steps[k - 1][1]} (failed)"
-            rc, _ = self.compare(src, dst, top, extra)
-            if rc == 1 and extra:
-                rc, _ = self.compare(src, dst, top, list(extra) + ["--race-orders"])
+            rc = self.bisect_compare(src, dst, top, extra)
+            if rc != 0 and self.awaits_presets(k):
+                # Registers inferred but not yet preset start at zero; the
+                # step is at fault only if its output differs with the
+                # presets given.
+                dst = os.path.join(tmp, f"prefix{k}-presets.mlir")
+                steps = self.steps[:k] + [("hw.module", "vesk-register-presets")]
+                if self.opt([prefix_pipeline(steps)], src, dst):
+                    return f"{self.steps[k - 1][1]} (failed)"
+                rc = self.bisect_compare(src, dst, top, extra)
             if rc != 0:
                 return self.steps[k - 1][1]
         return "none (only the whole pipeline differs)"
+
+    def bisect_compare(self, src, dst, top, extra):
+        rc, _ = self.compare(src, dst, top, extra)
+        if rc == 1 and extra:
+            rc, _ = self.compare(src, dst, top, list(extra) + ["--race-orders"])
+        return rc
+
+    def awaits_presets(self, k):
+        """Whether the first `k` pipeline steps run register inference but
+        not yet the register-preset pass."""
+        names = [name.split("{")[0] for _, name in self.steps[:k]]
+        return "vesk-deseq" in names and "vesk-register-presets" not in names
 
     def design(self, name, text):
         """All comparisons of one design; returns a list of result dicts."""
@@ -493,6 +594,10 @@ class Harness:
                 # A register that starts at zero can even oscillate where its
                 # signal's start keeps it still.
                 r.update(outcome="preset", detail=msg.strip().split("\n")[0])
+            elif rc == 2 and (level := self.settles_at_reset_level(
+                    src, dst, top, text, out_text, pname, tmp)):
+                r.update(outcome=level[0], cause=level[1],
+                         detail=msg.strip().split("\n")[0])
             elif rc == 2:
                 r.update(outcome="sim-error", detail=msg.strip().split("\n")[0])
             else:
@@ -519,6 +624,9 @@ class Harness:
                     # register of an unnamed signal, or of a part of one, has
                     # none. The preset pass itself gives it its start.
                     r.update(outcome="preset", detail=msg.strip())
+                elif pname == "deseq" and (cause := self.deseq_presets_reset_level(
+                        src, top, text, out_text, tmp)):
+                    r.update(outcome="preset", cause=cause, detail=msg.strip())
                 else:
                     r.update(outcome="mismatch", detail=msg.strip())
                     if pname == "pipeline":

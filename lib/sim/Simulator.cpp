@@ -597,6 +597,19 @@ LogicalResult sim::checkSimulatable(hw::HWModuleOp module) {
 // Pure computation
 //===----------------------------------------------------------------------===//
 
+/// Whether `value` is a constant or an aggregate, concatenation or bitcast of
+/// values built from constants only: an initial value a register preset can
+/// hold, so it is not one that --zero-nonconstant-init starts at zero.
+static bool isBuiltFromConstants(Value value) {
+  if (matchPattern(value, m_Constant()))
+    return true;
+  Operation *op = value.getDefiningOp();
+  if (!op || !isa<hw::ArrayCreateOp, hw::ArrayConcatOp, hw::StructCreateOp,
+                  hw::UnionCreateOp, hw::BitcastOp, comb::ConcatOp>(op))
+    return false;
+  return llvm::all_of(op->getOperands(), isBuiltFromConstants);
+}
+
 static APInt boolBits(bool b) { return APInt(1, b ? 1 : 0); }
 
 static APInt shiftLeft(const APInt &v, const APInt &amount) {
@@ -1763,8 +1776,7 @@ LogicalResult SimulationImpl::initialize() {
   memo.clear();
   for (Operation &op : *body)
     if (auto sig = dyn_cast<vesk::SignalOp>(op)) {
-      if (options.zeroNonConstantInit &&
-          !matchPattern(sig.getInit(), m_Constant()))
+      if (options.zeroNonConstantInit && !isBuiltFromConstants(sig.getInit()))
         continue;
       auto init = evalModule(sig.getInit());
       if (failed(init))
