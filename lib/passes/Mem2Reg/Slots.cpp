@@ -64,19 +64,21 @@ const SignalUses::Facts &SignalUses::getFacts(Value signal) {
     Operation *user = use.getOwner();
     if (Region *body = getBody(user))
       result.usesByBody[body].push_back(&use);
-    else if (isProjection(user))
+    else if (isAnyProjection(user))
       outerProjections.push_back(user->getResult(0));
   }
 
   // Projections made outside every body reach into a body only through
-  // their uses; those made in a body are used in that body alone.
+  // their uses; those made in a body are used in that body alone. Array
+  // slices count too: a body's access through one stays where it is while
+  // the drives of the whole signal are deferred past it.
   SmallPtrSet<Operation *, 8> seen;
   while (!outerProjections.empty()) {
     Value ref = outerProjections.pop_back_val();
     for (Operation *user : ref.getUsers()) {
       if (Region *body = getBody(user))
         result.bodiesViaOuterProjection.insert(body);
-      else if (isProjection(user) && seen.insert(user).second)
+      else if (isAnyProjection(user) && seen.insert(user).second)
         outerProjections.push_back(user->getResult(0));
     }
   }

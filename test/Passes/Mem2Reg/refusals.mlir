@@ -136,6 +136,32 @@ hw.module @projectedOutside(%x: i8) {
 
 // -----
 
+// The same with an array slice made outside the body, and with an element of
+// that slice taken outside as well: both reach the signal.
+hw.module @slicedOutside(%x: !hw.array<4xi8>, %y: !hw.array<2xi8>, %z: i8) {
+  %c0 = hw.constant 0 : i32
+  %zero = hw.bitcast %c0 : (i32) -> !hw.array<4xi8>
+  %i1 = hw.constant 1 : i2
+  %j0 = hw.constant 0 : i1
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %s = vesk.sig %zero : !hw.array<4xi8>
+  %t = vesk.sig %zero : !hw.array<4xi8>
+  %mid = vesk.sig.array_slice %s[%i1] : (!vesk.ref<!hw.array<4xi8>>, i2) -> !vesk.ref<!hw.array<2xi8>>
+  %tmid = vesk.sig.array_slice %t[%i1] : (!vesk.ref<!hw.array<4xi8>>, i2) -> !vesk.ref<!hw.array<2xi8>>
+  %tel = vesk.sig.array_get %tmid[%j0] : (!vesk.ref<!hw.array<2xi8>>, i1) -> !vesk.ref<i8>
+  vesk.process {
+    cf.br ^bb1
+  ^bb1:
+    vesk.drv %s, %x after %eps : !hw.array<4xi8>
+    vesk.drv %mid, %y after %eps : !hw.array<2xi8>
+    vesk.drv %t, %x after %eps : !hw.array<4xi8>
+    vesk.drv %tel, %z after %eps : i8
+    vesk.wait (%x, %y, %z : !hw.array<4xi8>, !hw.array<2xi8>, i8), ^bb1
+  }
+}
+
+// -----
+
 // Probed and partly driven only in code that control flow never reaches
 // from the entry: no definition reaches the probe, so the signal stays.
 hw.module @unreachableLoop(%y: i4) {
