@@ -19,6 +19,7 @@
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "passes/Passes.h"
 #include "support/ConstantIndex.h"
+#include "support/TimeInvariant.h"
 #include "support/UnusedOpPruner.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseMap.h"
@@ -269,27 +270,6 @@ bool ModuleContext::isCompletelyKnown(
       }
       return false;
     }
-  }
-  return true;
-}
-
-/// Whether `value` is computed from constants alone by ops without state,
-/// so that it is the same at every time. An undriven part keeps what the
-/// initial value was at time 0; a drive can fill it with the initial value
-/// only when that never changes.
-static bool isTimeInvariant(Value value) {
-  SmallVector<Value> worklist{value};
-  llvm::SmallDenseSet<Value> seen;
-  while (!worklist.empty()) {
-    Value next = worklist.pop_back_val();
-    if (!seen.insert(next).second)
-      continue;
-    Operation *op = next.getDefiningOp();
-    if (!op || op->getNumRegions() != 0 || !isMemoryEffectFree(op) ||
-        !isa<hw::HWDialect, comb::CombDialect, arith::ArithDialect>(
-            op->getDialect()))
-      return false;
-    llvm::append_range(worklist, op->getOperands());
   }
   return true;
 }

@@ -30,6 +30,7 @@
 #include "support/ConstantIndex.h"
 #include "support/DelayKind.h"
 #include "support/Refusals.h"
+#include "support/TimeInvariant.h"
 #include "vesk/VESKOps.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/STLExtras.h"
@@ -268,25 +269,6 @@ bool SigPromoter::hasOverlappingDrives() {
       return true;
     }
   return false;
-}
-
-/// Whether `value` is the same at every time: computed by combinational ops
-/// from constants alone, so that its time-0 value is the value itself.
-static bool isTimeInvariant(Value value) {
-  SmallVector<Value> worklist{value};
-  llvm::SmallDenseSet<Value> seen;
-  while (!worklist.empty()) {
-    Value next = worklist.pop_back_val();
-    if (!seen.insert(next).second)
-      continue;
-    Operation *op = next.getDefiningOp();
-    if (!op || op->getNumRegions() != 0 || !isMemoryEffectFree(op) ||
-        !isa<hw::HWDialect, comb::CombDialect, arith::ArithDialect>(
-            op->getDialect()))
-      return false;
-    llvm::append_range(worklist, op->getOperands());
-  }
-  return true;
 }
 
 /// Whether every bit of `value` is zero, as the constants front ends start
