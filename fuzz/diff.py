@@ -26,6 +26,12 @@ the warm-up. Outcomes per comparison:
                                     drivers; and the design with one driver
                                     for each such signal goes through the
                                     same pass without a difference
+                 reassert           a process asserts an unchanged value
+                                    again over bits another driver changed
+                                    since (structure asserts only what
+                                    changes), no later than the differing
+                                    step; and the design with one driver
+                                    for each such signal agrees as above
   preset       gone when the registers start at the constant initial value
                of their signal (registers without preset start at zero);
                expected after register inference alone, since the
@@ -244,6 +250,17 @@ FUNC_RE = re.compile(r"^\s*func\.func (?:private )?@([\w$.]+)")
 
 
 CONFLICT_RE = re.compile(r"drives bits of signal '([^']*)' from more than one driver")
+REASSERT_RE = re.compile(
+    r"asserts an unchanged value of signal '([^']*)' again over another driver")
+
+
+def driver_cause(msg):
+    """The known difference of drivers the comparison's notes point to."""
+    if CONFLICT_RE.search(msg):
+        return "multiple-drivers"
+    if REASSERT_RE.search(msg):
+        return "reassert"
+    return None
 
 
 def single_drivers(text, names=None):
@@ -364,9 +381,9 @@ class Harness:
 
     def attribute(self, src, out, top, text, out_text, msg, pass_args, tmp):
         """The cause of a mismatch, when it is a known difference."""
-        if "from more than one driver" in msg and self.single_drivers_agree(
-                text, msg, pass_args, top, tmp):
-            return "multiple-drivers"
+        cause = driver_cause(msg)
+        if cause and self.single_drivers_agree(text, msg, pass_args, top, tmp):
+            return cause
         if has_nonconstant_init(text):
             rc, _ = self.compare(src, out, top, ["--zero-nonconstant-init"])
             if rc == 0:
@@ -406,7 +423,8 @@ class Harness:
         conflict (as `msg`, the comparison's notes, names them) goes through
         the same pass unchanged in behaviour: then the order of the drivers
         alone made the difference."""
-        variant = single_drivers(text, set(CONFLICT_RE.findall(msg)))
+        variant = single_drivers(text, set(CONFLICT_RE.findall(msg)) |
+                                 set(REASSERT_RE.findall(msg)))
         if variant is None:
             return False
         src = os.path.join(tmp, "onedriver.mlir")
@@ -574,7 +592,7 @@ class Harness:
                                                               "--race-orders"])
                         if rc3 == 0:
                             r.update(outcome="race", detail=msg2.strip())
-                        elif "from more than one driver" in msg2 and \
+                        elif driver_cause(msg2) and \
                                 self.single_drivers_agree(
                                     text, msg2, dict(PASSES)[pname], top, tmp,
                                     ["--same-slot"]):
@@ -582,7 +600,7 @@ class Harness:
                             # slot, and the source's value hangs on the order
                             # of its drivers: the same known difference as in
                             # the default run, found by racing.
-                            r.update(outcome="race", cause="multiple-drivers",
+                            r.update(outcome="race", cause=driver_cause(msg2),
                                      detail=msg2.strip())
                         else:
                             r.update(outcome="mismatch", detail="same slot: " + msg2.strip())

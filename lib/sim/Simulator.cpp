@@ -254,6 +254,8 @@ struct Event {
   APInt bits;
   uint64_t generation = 0;
   Operation *source = nullptr; // the drive, for updates of signals
+  /// A process's drive asserting again exactly what it scheduled last time.
+  bool reassert = false;
 };
 
 struct Process {
@@ -303,6 +305,10 @@ struct Reactive {
   /// As for processes: its own blocking drives of this step, until they land.
   SmallVector<Event> ownDrives;
   SimTime ownDrivesAt;
+  /// The updates a run scheduled, each with its delay, in order. Like a
+  /// continuous assignment whose value has not changed, a run that would
+  /// schedule exactly what the last run did asserts nothing again.
+  SmallVector<std::pair<SimTime, Event>> lastRun, thisRun;
 };
 
 struct ContinuousDrive {
@@ -419,6 +425,20 @@ public:
   /// that take turns in different slots, or agree, are ordered by time.
   SmallVector<std::pair<std::string, uint64_t>> conflicts;
   llvm::DenseSet<const Cell *> conflicted;
+  /// The signals on which a process asserted an unchanged value again over
+  /// bits another driver had changed since, each with the first such time:
+  /// a continuous assignment or combinational region, which asserts only
+  /// what changes, lets the other driver's value stand there.
+  SmallVector<std::pair<std::string, uint64_t>> reassertions;
+  llvm::DenseSet<const Cell *> reasserted;
+  /// What each drive of a process last scheduled, to tell a reassertion.
+  struct LastDrive {
+    unsigned target;
+    uint64_t offset;
+    APInt bits;
+    SimTime delay;
+  };
+  llvm::DenseMap<Operation *, LastDrive> lastProcessDrive;
   void noteWriter(Cell &cell, const Event &e) {
     unsigned width = cell.value.getBitWidth();
     if (cell.writes.size() != width)
@@ -430,6 +450,10 @@ public:
       if (w.source && w.source != e.source && w.timeFs == now.real &&
           w.value != value && conflicted.insert(&cell).second)
         conflicts.push_back(
+            {cell.name.empty() ? "(unnamed)" : cell.name, now.real});
+      if (e.reassert && w.source && w.source != e.source &&
+          w.value != value && reasserted.insert(&cell).second)
+        reassertions.push_back(
             {cell.name.empty() ? "(unnamed)" : cell.name, now.real});
       w = {e.source, now.real, value};
     }
@@ -1152,6 +1176,20 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
     if (frame.blocking && delay->real == 0 && delay->delta == 0 &&
         delay->eps <= 1)
       frame.blocking->push_back(e);
+    if (frame.reads) {
+      frame.reads->thisRun.push_back({*delay, std::move(e)});
+      return success();
+    }
+    LastDrive sched{e.target, e.offset, e.bits, *delay};
+    auto [last, first] = lastProcessDrive.try_emplace(&op, sched);
+    if (!first) {
+      LastDrive &l = last->second;
+      e.reassert = l.target == sched.target && l.offset == sched.offset &&
+                   l.delay == sched.delay &&
+                   l.bits.getBitWidth() == sched.bits.getBitWidth() &&
+                   l.bits == sched.bits;
+      l = std::move(sched);
+    }
     schedule(addDelay(now, *delay), std::move(e));
     return success();
   }
@@ -1415,11 +1453,28 @@ LogicalResult SimulationImpl::runReactive(Reactive &r) {
   Env env;
   SmallVector<Event> blocking(pendingOwnDrives(r.ownDrives, r.ownDrivesAt));
   Frame frame{&env, 0, /*inProcess=*/true, &r, &blocking};
+  r.thisRun.clear();
   LogicalResult ran = execOp(*r.op, frame);
   r.ownDrives = std::move(blocking);
   r.ownDrivesAt = now;
   if (failed(ran))
     return failure();
+  auto sameUpdate = [](const std::pair<SimTime, Event> &a,
+                       const std::pair<SimTime, Event> &b) {
+    return a.first == b.first && a.second.target == b.second.target &&
+           a.second.offset == b.second.offset &&
+           a.second.bits.getBitWidth() == b.second.bits.getBitWidth() &&
+           a.second.bits == b.second.bits;
+  };
+  if (llvm::equal(r.thisRun, r.lastRun, sameUpdate)) {
+    // Nothing this run would assert differs from the last run: a read that
+    // changed did not reach any drive.
+    r.ownDrives.clear();
+  } else {
+    for (auto &[delay, e] : r.thisRun)
+      schedule(addDelay(now, delay), e);
+    std::swap(r.lastRun, r.thisRun);
+  }
   r.results.clear();
   for (Value result : r.op->getResults())
     r.results.push_back(env.lookup(result));
@@ -1966,6 +2021,11 @@ void Simulation::enableVcd(llvm::raw_ostream &os) { impl->vcd = &os; }
 ArrayRef<std::pair<std::string, uint64_t>>
 Simulation::getDriverConflicts() const {
   return impl->conflicts;
+}
+
+llvm::ArrayRef<std::pair<std::string, uint64_t>>
+Simulation::getReassertions() const {
+  return impl->reassertions;
 }
 
 //===----------------------------------------------------------------------===//

@@ -103,6 +103,12 @@ public:
   /// found: their values depend on the order of their drivers from then on.
   llvm::ArrayRef<std::pair<std::string, uint64_t>> getDriverConflicts() const;
 
+  /// The signals on which a process asserted again a value it had scheduled
+  /// unchanged before, over bits another driver had changed since, with the
+  /// first such time in fs. Structure asserts only what changes, so there
+  /// the other driver's value stands.
+  llvm::ArrayRef<std::pair<std::string, uint64_t>> getReassertions() const;
+
 private:
   std::unique_ptr<SimulationImpl> impl;
 };

@@ -308,6 +308,11 @@ static int compare(MLIRContext &context) {
         llvm::errs() << "korvel-sim: note: " << clFiles[0]
                      << " drives bits of signal '" << name
                      << "' from more than one driver\n";
+    for (const auto &[name, timeFs] : simA.getReassertions())
+      if (timeFs <= stimulus.lines[i].timeNs * 1000000)
+        llvm::errs() << "korvel-sim: note: " << clFiles[0]
+                     << " asserts an unchanged value of signal '" << name
+                     << "' again over another driver\n";
     llvm::outs() << "mismatch at step " << i << ":\n" << clFiles[0] << ": ";
     printOutputLine(llvm::outs(), stimulus.lines[i].timeNs, traceA[i]);
     llvm::outs() << clFiles[1] << ": ";
