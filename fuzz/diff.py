@@ -595,11 +595,12 @@ class Harness:
                         elif driver_cause(msg2) and \
                                 self.single_drivers_agree(
                                     text, msg2, dict(PASSES)[pname], top, tmp,
-                                    ["--same-slot"]):
+                                    ["--same-slot", "--race-orders"]):
                             # Only when every input changes in the clock's
                             # slot, and the source's value hangs on the order
                             # of its drivers: the same known difference as in
-                            # the default run, found by racing.
+                            # the default run, found by racing. The variant
+                            # may still race its clock as the source does.
                             r.update(outcome="race", cause=driver_cause(msg2),
                                      detail=msg2.strip())
                         else:

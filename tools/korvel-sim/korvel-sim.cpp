@@ -113,8 +113,9 @@ registers of B without a preset at the constant initial value of A's signal
 of the same name, as a register-preset pass would, and --edge-resets makes
 the asynchronous resets of B act on their edges as the processes do. --race-orders accepts B
 when it matches A run with, in every slot, either the other inputs or the
-clock-like inputs applied first (each group settling before the other): the
-two ways a race of the source resolves.
+clock-like inputs applied first (each group settling before the other), the
+same group first at every rising edge and the same at every falling one: the
+ways a race of the source resolves.
 
 --compare generates the stimulus from A's ports and clock-like inputs and
 applies it unchanged to B. Exit 0 when the outputs agree at every compared
@@ -185,26 +186,58 @@ static RandomOptions randomOptions() {
   return options;
 }
 
-enum class Order { Together, DataFirst, ClocksFirst };
+/// How the inputs of one stimulus line take effect: all together, or the
+/// clock-like and the other inputs one group after the other, each settling
+/// before the next, the group first chosen by whether the line's first
+/// changing clock-like input rises or falls. These are the ways a race of
+/// the source between a clock edge and its data can resolve; a lowering may
+/// resolve it one way at rising edges and the other at falling ones.
+struct Order {
+  bool together = true;
+  bool clocksFirstOnRise = false, clocksFirstOnFall = false;
+  static Order grouped(bool onRise, bool onFall) {
+    return {false, onRise, onFall};
+  }
+  std::string describe() const {
+    auto first = [](bool clocks) { return clocks ? "clocks" : "data"; };
+    if (clocksFirstOnRise == clocksFirstOnFall)
+      return std::string(first(clocksFirstOnRise)) + " first in each slot";
+    return std::string(first(clocksFirstOnRise)) +
+           " first at rising edges and " + first(clocksFirstOnFall) +
+           " first at falling ones";
+  }
+};
 
-/// Runs `stimulus`, collecting one line of outputs per stimulus line. With
-/// an order, the clock-like and the other inputs of a line take effect one
-/// after the other, each group settling before the next: the two ways the
-/// source's race between them can resolve.
+/// Runs `stimulus`, collecting one line of outputs per stimulus line, its
+/// inputs applied in `order`.
 static LogicalResult run(Simulation &sim, const Stimulus &stimulus,
                          SmallVectorImpl<SmallVector<llvm::APInt>> &trace,
-                         ArrayRef<bool> clockLike = {},
-                         Order order = Order::Together) {
+                         ArrayRef<bool> clockLike = {}, Order order = {}) {
   if (failed(sim.initialize()))
     return failure();
+  // The inputs as they stand, to tell a clock's rising edge from a falling
+  // one; every input is zero before the first line.
+  SmallVector<std::optional<llvm::APInt>> current(sim.getInputs().size());
   for (auto &line : stimulus.lines) {
     uint64_t time = line.timeNs * 1000000;
-    if (order == Order::Together) {
+    if (order.together) {
       for (auto &[index, value] : line.values)
         sim.setInput(index, value);
     } else {
-      for (bool clocks :
-           {order == Order::ClocksFirst, order != Order::ClocksFirst}) {
+      bool clocksFirst = order.clocksFirstOnRise;
+      for (auto &[index, value] : line.values) {
+        if (!clockLike[index])
+          continue;
+        bool was = current[index] && !current[index]->isZero();
+        if (was == !value.isZero())
+          continue;
+        clocksFirst =
+            was ? order.clocksFirstOnFall : order.clocksFirstOnRise;
+        break;
+      }
+      for (auto &[index, value] : line.values)
+        current[index] = value;
+      for (bool clocks : {clocksFirst, !clocksFirst}) {
         for (auto &[index, value] : line.values)
           if (clockLike[index] == clocks)
             sim.setInput(index, value);
@@ -283,17 +316,18 @@ static int compare(MLIRContext &context) {
     return static_cast<unsigned>(stimulus.lines.size());
   };
   if (clRaceOrders) {
-    // B may resolve each race of A one way or the other, but must agree
-    // with A under one of the two orders throughout.
-    for (Order order : {Order::DataFirst, Order::ClocksFirst}) {
+    // B may resolve the races of A one way or the other, the same way at
+    // every edge of one direction.
+    for (Order order :
+         {Order::grouped(false, false), Order::grouped(true, true),
+          Order::grouped(false, true), Order::grouped(true, false)}) {
       Simulation again(a->top, simOptions());
       SmallVector<SmallVector<llvm::APInt>> trace;
       if (failed(run(again, stimulus, trace, clockLike, order)))
         return 2;
       if (firstDifference(trace) == stimulus.lines.size()) {
         llvm::outs() << "equal to " << clFiles[0] << " with "
-                     << (order == Order::DataFirst ? "data" : "clocks")
-                     << " first in each slot\n";
+                     << order.describe() << "\n";
         return 0;
       }
     }
