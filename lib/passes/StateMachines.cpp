@@ -521,12 +521,12 @@ bool StateMachine::collectDrives() {
       drives.push_back(info);
     }
   }
-  // Each drive gets a register, which writes its signal at time 0; no other
-  // writer may meet that write in the slot of time 0.
+  // Each drive gets a register, which writes its signal at time 0 and then
+  // only what changes; that is what the process writes only while nothing
+  // else writes there.
   for (const Drive &drive : drives)
-    if (deseq::detail::mayWriteAtTimeZeroWith(drive.op, seen))
-      return refuse("another drive may write the bits of a drive it feeds "
-                    "at time 0");
+    if (deseq::detail::mayBeWrittenBesides(drive.op, seen))
+      return refuse("another drive may write the bits of a drive it feeds");
   return true;
 }
 

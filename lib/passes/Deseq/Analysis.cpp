@@ -14,15 +14,11 @@
 #include "hw/HWOps.h"
 #include "hw/HWTypes.h"
 #include "support/ConstantIndex.h"
-#include "support/DelayKind.h"
 
 #include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlowOps.h"
 #include "mlir/IR/Matchers.h"
 #include "llvm/ADT/STLExtras.h"
-#include "llvm/ADT/StringSwitch.h"
-
-#include <tuple>
 
 using namespace mlir;
 using namespace korvel;
@@ -168,46 +164,18 @@ getBitRange(Value ref) {
                         std::make_pair(bits->second, bits->second + width));
 }
 
-/// A point in time as (femtoseconds, delta steps, epsilon steps), ordered
-/// lexicographically.
-using TimePoint = std::tuple<uint64_t, uint64_t, uint64_t>;
-
-/// Where a drive with constant delay `delay` made at time 0 lands: real time
-/// starts a new delta and epsilon count, deltas start a new epsilon count, and
-/// a delay of epsilons alone takes at least one. A drive made at any later time
-/// lands no earlier. None for a unit not known or a time too large to count
-/// in femtoseconds.
-static std::optional<TimePoint> getLandingFromTimeZero(TimeAttr delay) {
-  uint64_t scale = llvm::StringSwitch<uint64_t>(delay.getTimeUnit().getValue())
-                       .Case("fs", 1)
-                       .Case("ps", 1000)
-                       .Case("ns", 1000000)
-                       .Case("us", 1000000000)
-                       .Case("ms", 1000000000000)
-                       .Case("s", 1000000000000000)
-                       .Default(0);
-  if (!scale || delay.getTime() > UINT64_MAX / scale)
-    return std::nullopt;
-  uint64_t real = delay.getTime() * scale;
-  if (real || delay.getDelta())
-    return TimePoint(real, delay.getDelta(), delay.getEpsilon());
-  return TimePoint(0, 0, std::max<uint64_t>(delay.getEpsilon(), 1));
-}
-
-bool mayWriteAtTimeZeroWith(DriveOp drive,
-                            const SmallPtrSetImpl<Operation *> &own) {
+bool mayBeWrittenBesides(DriveOp drive,
+                         const SmallPtrSetImpl<Operation *> &own) {
   SignalOp signal = getRootSignal(drive.getSignal());
   if (!signal)
     return false;
-  // The register's first write lands where the drive, made at time 0, lands;
-  // a delta delay becomes an epsilon one beside the register, which already
-  // holds the next value. Another write that may land up to there, at time 0
-  // or at any time before, is overwritten by it, where the process wrote
-  // nothing.
-  std::optional<TimePoint> first;
-  if (std::optional<TimeAttr> delay = getConstantDelay(drive))
-    first = isDeltaDelay(*delay) ? TimePoint(0, 0, 1)
-                                 : getLandingFromTimeZero(*delay);
+  // The register writes its start at time 0, and after that only when its
+  // value changes, where the process writes on every enabled edge. Another
+  // writer of the same bits tells the two apart at any time: a write that
+  // lands up to the register's first one is overwritten by it where the
+  // process wrote nothing, and one that lands later stands in the register's
+  // signal when the process's next write, its first included, brings the
+  // value the register already holds and the register writes nothing.
   auto range = getBitRange(drive.getSignal());
   SmallVector<Value, 8> refs{signal.getResult()};
   while (!refs.empty()) {
@@ -227,12 +195,6 @@ bool mayWriteAtTimeZeroWith(DriveOp drive,
       if (!other || use.getOperandNumber() != 0)
         return true;
       if (own.contains(other))
-        continue;
-      // Later than the register's first write, or never enabled.
-      std::optional<TimeAttr> delay = getConstantDelay(other);
-      std::optional<TimePoint> landing =
-          delay ? getLandingFromTimeZero(*delay) : std::nullopt;
-      if (first && landing && *landing > *first)
         continue;
       if (other.getEnable() && matchPattern(other.getEnable(), m_Zero()))
         continue;

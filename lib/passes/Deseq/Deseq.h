@@ -97,13 +97,13 @@ ValueField getValueField(Value value);
 /// index and stays inside the signal.
 std::optional<std::pair<SignalOp, uint64_t>> getSignalBits(Value ref);
 
-/// Whether a drive not in `own` may write bits that `drive` writes before or
-/// together with the first write of the register that replaces the process
-/// feeding `drive`: the register's value, written from time 0 on after the
-/// drive's delay. Where the process does not write then, that write would
-/// overwrite the other one.
-bool mayWriteAtTimeZeroWith(DriveOp drive,
-                            const SmallPtrSetImpl<Operation *> &own);
+/// Whether anything but the drives in `own` may write bits that `drive`
+/// writes, at any time. The register that replaces the process feeding
+/// `drive` writes its start at time 0 and afterwards only what changes, so
+/// beside another writer of its bits it does not write what the process
+/// writes.
+bool mayBeWrittenBesides(DriveOp drive,
+                         const SmallPtrSetImpl<Operation *> &own);
 
 //===----------------------------------------------------------------------===//
 // Deseq

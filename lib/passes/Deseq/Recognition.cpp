@@ -534,12 +534,12 @@ bool Deseq::recognize() {
     if (!hasFixedTarget(drive.op.getSignal()))
       return refuse(describeDrive(drive.op) +
                     " writes bits that are chosen at run time");
-  // A register writes its signal at time 0, which the process does not: no
-  // other writer may meet that write in the slot of time 0.
+  // A register writes its signal at time 0 and then only what changes,
+  // which is what the process writes only while nothing else writes there.
   for (DriveInfo &drive : drives)
-    if (mayWriteAtTimeZeroWith(drive.op, seenDrives))
+    if (mayBeWrittenBesides(drive.op, seenDrives))
       return refuse("another drive may write the bits of " +
-                    describeDrive(drive.op) + " at time 0");
+                    describeDrive(drive.op));
   setNumInputs(1 + 2 * triggers.size());
   for (unsigned index = 0, end = triggers.size(); index < end; ++index)
     booleanLattice[triggers[index]] = getPresentTrigger(index);

@@ -890,3 +890,61 @@ hw.module @earlier_writer(%clk: i1, %d: i8, %e: i8) {
   vesk.drv %q, %r#0 after %ns if %r#1 : i8
   vesk.drv %p, %r#2 after %ns if %r#3 : i8
 }
+
+// -----
+
+// Other drives write the bits of the register's signals after its first
+// write: a continuous assignment a delta step after time 0 (q), one that
+// lands after the register's first write (p), and one whose enable comes
+// from outside (s). Any of them can leave the signal away from the
+// register's value; a process write of the value the register holds then,
+// its first included, overwrites it, where the register writes nothing.
+hw.module @later_writers(%clk: i1, %d: i8, %e: i8, %en: i1) {
+  %c0 = hw.constant 0 : i8
+  %c5 = hw.constant 5 : i8
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
+  %later = vesk.constant_time #vesk.time<1001ps, 0d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  vesk.drv %q, %c5 after %delta : i8
+  %p = vesk.sig name "p" %c0 : i8
+  vesk.drv %p, %e after %later : i8
+  %s = vesk.sig name "s" %c0 : i8
+  vesk.drv %s, %c5 after %delta if %en : i8
+  %rq:2 = vesk.process -> i8, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en0: i1):
+    vesk.wait yield (%v, %en0 : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %q, %rq#0 after %delta if %rq#1 : i8
+  %rp:2 = vesk.process -> i8, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en0: i1):
+    vesk.wait yield (%v, %en0 : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %p, %rp#0 after %ns if %rp#1 : i8
+  %rs:2 = vesk.process -> i8, i1 {
+    %false = hw.constant false
+    cf.br ^wait(%c0, %false : i8, i1)
+  ^wait(%v: i8, %en0: i1):
+    vesk.wait yield (%v, %en0 : i8, i1), (%clk : i1), ^check(%clk : i1)
+  ^check(%clk0: i1):
+    %true = hw.constant true
+    %nclk0 = comb.xor %clk0, %true : i1
+    %rise = comb.and %nclk0, %clk : i1
+    cf.cond_br %rise, ^wait(%c0, %true : i8, i1), ^wait(%c0, %false : i8, i1)
+  }
+  vesk.drv %s, %rs#0 after %delta if %rs#1 : i8
+}

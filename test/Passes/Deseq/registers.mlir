@@ -332,9 +332,8 @@ hw.module @time_zero_drives(%clk_in: i1, %d: i8) {
 
 // -----
 
-// Other drives of the signal that cannot meet the register's write at time
-// 0: one of other bits, one that lands a delta step later, and one that is
-// never enabled.
+// Other drives of the signal that never write the register's bits: one of
+// other bits, and one that is never enabled.
 
 // CHECK-LABEL: hw.module @other_writers
 // CHECK-NOT:     vesk.process
@@ -352,7 +351,6 @@ hw.module @other_writers(%clk: i1, %d: i4) {
   %c0_3 = hw.constant 0 : i3
   %lo = vesk.sig.extract %q from %c0_3 : (!vesk.ref<i8>, i3) -> !vesk.ref<i4>
   vesk.drv %hi, %c5 after %eps : i4
-  vesk.drv %lo, %c5 after %delta : i4
   vesk.drv %lo, %c5 after %eps if %never : i4
   %r:2 = vesk.process -> i4, i1 {
     %false = hw.constant false
@@ -366,33 +364,4 @@ hw.module @other_writers(%clk: i1, %d: i4) {
     cf.cond_br %rise, ^wait(%d, %true : i4, i1), ^wait(%c0_4, %false : i4, i1)
   }
   vesk.drv %lo, %r#0 after %delta if %r#1 : i4
-}
-
-// -----
-
-// A register that first writes its signal one nanosecond after time 0 meets
-// no other write that lands later still, in any unit.
-
-// CHECK-LABEL: hw.module @later_writer
-// CHECK-NOT:     vesk.process
-// CHECK:         [[R:%.+]] = seq.firreg %d clock {{%.+}} {name = "q"} : i8
-// CHECK:         vesk.drv %q, [[R]] after %{{.+}} : i8
-hw.module @later_writer(%clk: i1, %d: i8, %e: i8) {
-  %c0 = hw.constant 0 : i8
-  %ns = vesk.constant_time #vesk.time<1ns, 0d, 0e>
-  %later = vesk.constant_time #vesk.time<1001ps, 0d, 0e>
-  %q = vesk.sig name "q" %c0 : i8
-  vesk.drv %q, %e after %later : i8
-  %r:2 = vesk.process -> i8, i1 {
-    %false = hw.constant false
-    cf.br ^wait(%c0, %false : i8, i1)
-  ^wait(%v: i8, %en: i1):
-    vesk.wait yield (%v, %en : i8, i1), (%clk : i1), ^check(%clk : i1)
-  ^check(%clk0: i1):
-    %true = hw.constant true
-    %nclk0 = comb.xor %clk0, %true : i1
-    %rise = comb.and %nclk0, %clk : i1
-    cf.cond_br %rise, ^wait(%d, %true : i8, i1), ^wait(%c0, %false : i8, i1)
-  }
-  vesk.drv %q, %r#0 after %ns if %r#1 : i8
 }

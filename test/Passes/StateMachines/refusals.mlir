@@ -343,7 +343,7 @@ hw.module @one_wait(%clk: i1) {
 
 // Another drive writes q one epsilon after time 0, where q's register would
 // write its start too; the process itself does not write q then.
-// WHY: process stays behavioural: not a state machine, since another drive may write the bits of a drive it feeds at time 0
+// WHY: process stays behavioural: not a state machine, since another drive may write the bits of a drive it feeds{{$}}
 hw.module @time_zero_writer(%clk: i1, %a: i8) {
   %c0 = hw.constant 0 : i8
   %c5 = hw.constant 5 : i8
@@ -362,6 +362,39 @@ hw.module @time_zero_writer(%clk: i1, %a: i8) {
     %n0 = comb.xor %p0, %true : i1
     %rise0 = comb.and %n0, %clk : i1
     cf.cond_br %rise0, ^w1(%a, %true : i8, i1), ^w0(%zero, %false : i8, i1)
+  ^w1(%v1: i8, %e1: i1):
+    vesk.wait yield (%v1, %e1 : i8, i1), (%clk : i1), ^r1(%clk : i1)
+  ^r1(%p1: i1):
+    %n1 = comb.xor %p1, %true : i1
+    %rise1 = comb.and %n1, %clk : i1
+    cf.cond_br %rise1, ^w0(%a, %true : i8, i1), ^w1(%zero, %false : i8, i1)
+  }
+  vesk.drv %q, %r#0 after %delta if %r#1 : i8
+}
+
+// -----
+
+// Another drive writes q a delta step after time 0, after q's register wrote
+// its start: a transition that then writes that start again overwrites it,
+// where the register, holding that value already, writes nothing.
+// WHY: process stays behavioural: not a state machine, since another drive may write the bits of a drive it feeds{{$}}
+hw.module @later_writer(%clk: i1, %a: i8) {
+  %c0 = hw.constant 0 : i8
+  %c5 = hw.constant 5 : i8
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %q = vesk.sig name "q" %c0 : i8
+  vesk.drv %q, %c5 after %delta : i8
+  %r:2 = vesk.process -> i8, i1 {
+    %zero = hw.constant 0 : i8
+    %false = hw.constant false
+    %true = hw.constant true
+    cf.br ^w0(%zero, %false : i8, i1)
+  ^w0(%v0: i8, %e0: i1):
+    vesk.wait yield (%v0, %e0 : i8, i1), (%clk : i1), ^r0(%clk : i1)
+  ^r0(%p0: i1):
+    %n0 = comb.xor %p0, %true : i1
+    %rise0 = comb.and %n0, %clk : i1
+    cf.cond_br %rise0, ^w1(%zero, %true : i8, i1), ^w0(%zero, %false : i8, i1)
   ^w1(%v1: i8, %e1: i1):
     vesk.wait yield (%v1, %e1 : i8, i1), (%clk : i1), ^r1(%clk : i1)
   ^r1(%p1: i1):
