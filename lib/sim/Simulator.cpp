@@ -285,6 +285,9 @@ struct Process {
   SimTime ownDrivesAt;
   /// For each block argument of the body, the value passed on the edge last
   /// taken into its block: an observed block argument is recomputed from it.
+  /// The results of an `scf.if` are block arguments once it is lowered to
+  /// branches, so they are kept here too, with the value its last taken
+  /// region yielded.
   llvm::DenseMap<Value, Value> argSource;
   /// For each block argument, the value it held when that edge was taken:
   /// the value its source was computed from when the source reads the
@@ -354,6 +357,8 @@ struct Frame {
   /// The blocking drives of this activation so far: later probes of the
   /// same activation read them, other code only once they land.
   SmallVector<Event> *blocking = nullptr;
+  /// The process whose own body runs in this frame (not in what it calls).
+  Process *proc = nullptr;
 };
 
 enum class Outcome { Suspended, Halted };
@@ -413,6 +418,7 @@ public:
   FailureOr<Val> evalModuleOp(Operation *op, Value value);
   Val readRef(const RefVal &ref);
   Val readRefSeenBy(const RefVal &ref, ArrayRef<Event> ownDrives);
+  FailureOr<Val> evalModuleSeenBy(Value value, ArrayRef<Event> ownDrives);
   ArrayRef<Event> pendingOwnDrives(ArrayRef<Event> drives, SimTime at) const {
     return at == now ? drives : ArrayRef<Event>();
   }
@@ -932,6 +938,21 @@ static bool isTwoWaySelect(Operation *op) {
           op->getOperand(0).getType().isSignlessInteger(1));
 }
 
+/// A module-level value as the wake-up test of a process reads it: a probe
+/// sees the process's own blocking drives that have not landed, as a probe
+/// inside the process does, so that a probe hoisted out of the process still
+/// does not wake it by its own drive.
+FailureOr<Val> SimulationImpl::evalModuleSeenBy(Value value,
+                                                ArrayRef<Event> ownDrives) {
+  auto prb = value.getDefiningOp<vesk::ProbeOp>();
+  if (!prb || ownDrives.empty())
+    return evalModule(value);
+  auto ref = evalModule(prb.getSignal());
+  if (failed(ref))
+    return failure();
+  return readRefSeenBy(ref->ref, ownDrives);
+}
+
 FailureOr<Val> SimulationImpl::evalModuleOp(Operation *op, Value value) {
   unsigned resultNo = cast<OpResult>(value).getResultNumber();
   if (auto sig = dyn_cast<vesk::SignalOp>(op))
@@ -1118,6 +1139,31 @@ SimulationImpl::runRegion(Region &region, ArrayRef<Val> args, Frame &frame) {
   }
 }
 
+/// Remembers what each of `args` (the arguments of a block being entered, or
+/// the results of an `scf.if`) held before and was computed from. A block
+/// argument passed on is followed to its own source when the edge is taken:
+/// a loop that carries a probed value round (an argument passed to itself)
+/// then still recomputes from the probe.
+static void rememberArgValues(Process &proc, ValueRange args) {
+  for (Value arg : args) {
+    if (auto it = proc.env.find(arg); it != proc.env.end())
+      proc.argPrevious[arg] = it->second;
+    else
+      proc.argPrevious.erase(arg);
+  }
+}
+
+static void recordArgSources(Process &proc, ValueRange args,
+                             ValueRange sources) {
+  SmallVector<Value> resolved;
+  for (Value src : sources) {
+    auto it = proc.argSource.find(src);
+    resolved.push_back(it != proc.argSource.end() ? it->second : src);
+  }
+  for (auto [arg, src] : llvm::zip(args, resolved))
+    proc.argSource[arg] = src;
+}
+
 LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
   SmallVector<Val> operands;
   auto gather = [&](ValueRange values) -> LogicalResult {
@@ -1234,6 +1280,13 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
     auto results = runRegion(region, {}, frame);
     if (failed(results))
       return failure();
+    if (frame.proc) {
+      // Observed, a result recomputes from what the region yielded, as the
+      // block argument it becomes in branch form does from its edge.
+      rememberArgValues(*frame.proc, ifOp.getResults());
+      recordArgSources(*frame.proc, ifOp.getResults(),
+                       region.front().getTerminator()->getOperands());
+    }
     return setResults(*results);
   }
   if (auto forOp = dyn_cast<scf::ForOp>(op)) {
@@ -1303,30 +1356,6 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
   return setResults(*results);
 }
 
-/// Remembers what each argument of `block` was computed from. A block
-/// argument passed on is followed to its own source when the edge is taken:
-/// a loop that carries a probed value round (an argument passed to itself)
-/// then still recomputes from the probe.
-static void rememberArgValues(Process &proc, Block *block) {
-  for (BlockArgument arg : block->getArguments()) {
-    if (auto it = proc.env.find(arg); it != proc.env.end())
-      proc.argPrevious[arg] = it->second;
-    else
-      proc.argPrevious.erase(arg);
-  }
-}
-
-static void recordArgSources(Process &proc, Block *block, ValueRange sources) {
-  SmallVector<Value> resolved;
-  for (Value src : sources) {
-    auto it = isa<BlockArgument>(src) ? proc.argSource.find(src)
-                                      : proc.argSource.end();
-    resolved.push_back(it != proc.argSource.end() ? it->second : src);
-  }
-  for (auto [arg, src] : llvm::zip(block->getArguments(), resolved))
-    proc.argSource[arg] = src;
-}
-
 FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
   // Blocking drives of an earlier activation in this step have not landed
   // yet, but the process already sees them.
@@ -1336,14 +1365,14 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
     proc.ownDrives = std::move(blocking);
     proc.ownDrivesAt = now;
   });
-  Frame frame{&proc.env, 0, /*inProcess=*/true, nullptr, &blocking};
+  Frame frame{&proc.env, 0, /*inProcess=*/true, nullptr, &blocking, &proc};
   Block *block = proc.resumeBlock;
   if (vesk::WaitOp edge = proc.pendingEdge) {
     proc.pendingEdge = nullptr;
-    rememberArgValues(proc, block);
+    rememberArgValues(proc, block->getArguments());
     if (failed(bindBlock(block, proc.pendingArgs, frame, edge)))
       return failure();
-    recordArgSources(proc, block, edge.getDestOperands());
+    recordArgSources(proc, block->getArguments(), edge.getDestOperands());
   }
   while (true) {
     for (Operation &op : *block) {
@@ -1369,13 +1398,21 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
       ValueRange nextSources;
       if (auto wait = dyn_cast<vesk::WaitOp>(op)) {
         auto yields = values(wait.getYieldOperands());
-        auto observed = values(wait.getObserved());
+        SmallVector<Val> observed;
+        for (Value v : wait.getObserved()) {
+          auto val = v.getParentRegion()->getParentOp() == module.getOperation()
+                         ? evalModuleSeenBy(v, blocking)
+                         : lookup(v, frame);
+          if (failed(val))
+            return failure();
+          observed.push_back(*val);
+        }
         auto dest = values(wait.getDestOperands());
-        if (failed(yields) || failed(observed) || failed(dest))
+        if (failed(yields) || failed(dest))
           return failure();
         proc.results = *yields;
         proc.wait = wait;
-        proc.observedSnapshot = *observed;
+        proc.observedSnapshot = std::move(observed);
         proc.delayExpired = false;
         ++proc.generation;
         if (Value d = wait.getDelay()) {
@@ -1437,10 +1474,10 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
         return op.emitError("'")
                << op.getName() << "' cannot end a block of a process";
       }
-      rememberArgValues(proc, next);
+      rememberArgValues(proc, next->getArguments());
       if (failed(bindBlock(next, nextArgs, frame, &op)))
         return failure();
-      recordArgSources(proc, next, nextSources);
+      recordArgSources(proc, next->getArguments(), nextSources);
       block = next;
       break;
     }
@@ -1500,8 +1537,8 @@ FailureOr<bool> SimulationImpl::readsChanged(Reactive &r) {
 
 /// An observed value is recomputed from what it was computed from: probes
 /// read the signals as they are now, pure ops recompute, a block argument
-/// recomputes the value passed on the edge last taken into its block, and
-/// anything else (results of calls and regions, entry arguments) keeps the
+/// recomputes the value passed on the edge last taken into its block (an
+/// `scf.if` result the value its region last taken yielded), and anything else (results of calls and regions, entry arguments) keeps the
 /// value of the activation that suspended.
 FailureOr<Val> SimulationImpl::reevaluate(Value value, Process &proc,
                                           Env &local) {
@@ -1509,10 +1546,12 @@ FailureOr<Val> SimulationImpl::reevaluate(Value value, Process &proc,
     return it->second;
   Region *region = value.getParentRegion();
   if (region->getParentOp() == module.getOperation())
-    return evalModule(value);
+    return evalModuleSeenBy(value,
+                            pendingOwnDrives(proc.ownDrives, proc.ownDrivesAt));
   Operation *op = value.getDefiningOp();
   Val result;
-  if (auto it = proc.argSource.find(value); !op && it != proc.argSource.end()) {
+  if (auto it = proc.argSource.find(value);
+      (!op || isa<scf::IfOp>(op)) && it != proc.argSource.end()) {
     // A cycle of block arguments ends at the value the argument had when its
     // source was computed, which is the value before the edge last taken.
     auto previous = proc.argPrevious.find(value);
