@@ -106,6 +106,10 @@ public:
   /// holds state however it is woken up.
   bool drivesDependOnOwnSignals();
 
+  /// Other procedural code reads what the process yields at a moment that
+  /// depends on when the process last ran.
+  bool resultsReadByProceduralCode();
+
   /// Why the tests above refuse the process; none when they pass.
   std::optional<std::string> getRefusal();
 
@@ -475,9 +479,80 @@ bool Lowering::drivesDependOnOwnSignals() {
   return false;
 }
 
+/// Whether procedural code at module level holds its results between runs:
+/// with a drive or a call inside, it runs when what it read changes rather
+/// than on every use, as a module-level call always does.
+static bool keepsResultsBetweenRuns(Operation *op) {
+  if (isa<CallOpInterface>(op))
+    return true;
+  return op
+      ->walk([&](Operation *nested) {
+        return nested != op && isa<DriveOp, CallOpInterface>(nested)
+                   ? WalkResult::interrupt()
+                   : WalkResult::advance();
+      })
+      .wasInterrupted();
+}
+
+bool Lowering::resultsReadByProceduralCode() {
+  // A process's results are zero until it first suspends and then change
+  // when it runs, in its place among the processes run in that step: a
+  // process reading them at time 0 sees the value from before or after
+  // that, as it comes before or after this one. A combinational region's
+  // results have no such place: without drives they are the value at every
+  // use, and with drives they change once the processes of the step have
+  // run. A process reading them, or a region with drives that runs before
+  // this one, would see values this process never showed it, and could
+  // drive on them.
+  bool willKeepResults = keepsResultsBetweenRuns(process);
+  Operation *module = process->getParentOp();
+  SmallVector<Value> worklist(process->getResults());
+  DenseSet<Value> seen(worklist.begin(), worklist.end());
+  auto follow = [&](Operation *op) {
+    for (Value result : op->getResults())
+      if (seen.insert(result).second)
+        worklist.push_back(result);
+  };
+  while (!worklist.empty()) {
+    Value value = worklist.pop_back_val();
+    for (Operation *user : value.getUsers()) {
+      Operation *reader = user;
+      while (reader->getParentOp() != module)
+        reader = reader->getParentOp();
+      if (reader == process) {
+        refuse("what it yields depends on what it yielded before");
+        return true;
+      }
+      if (isa<ProcessOp>(reader)) {
+        refuse("another process reads what it yields");
+        return true;
+      }
+      if (reader->getNumRegions() != 0 || isa<CallOpInterface>(reader)) {
+        // Code that reruns on every use of its results passes the values on
+        // like plain logic. Code that keeps them runs after every process
+        // of the step, so it read this one's results as they stood after its
+        // run; among the regions, it may run first.
+        if (!keepsResultsBetweenRuns(reader)) {
+          follow(reader);
+          continue;
+        }
+        if (willKeepResults) {
+          refuse("procedural code outside it reads what it yields");
+          return true;
+        }
+        continue;
+      }
+      // Module-level logic passes the values on to whatever reads it.
+      if (isMemoryEffectFree(user))
+        follow(user);
+    }
+  }
+  return false;
+}
+
 std::optional<std::string> Lowering::getRefusal() {
   if (!matchControlFlow() || !allOperandsObserved() ||
-      drivesDependOnOwnSignals())
+      drivesDependOnOwnSignals() || resultsReadByProceduralCode())
     return refusal;
   return std::nullopt;
 }

@@ -146,3 +146,27 @@ hw.module @reads_own_result(%a_in: i1, %b_in: i1, %s_in: i1) -> (i2) {
   }
   hw.output %0 : i2
 }
+
+// -----
+
+// The same when the held bit is taken from the result outside the process.
+// CHECK-LABEL: hw.module @reads_own_result_outside
+// CHECK:         %[[HI:.+]] = comb.extract %[[Y:.+]] from 1
+// CHECK:         %[[Y]] = vesk.process -> i2
+// CHECK:           comb.concat %[[HI]], %a_in
+// CHECK-NOT:     vesk.combinational
+hw.module @reads_own_result_outside(%a_in: i1, %b_in: i1, %s_in: i1) -> (i2) {
+  %hi = comb.extract %0 from 1 : (i2) -> i1
+  %0 = vesk.process -> i2 {
+    cf.br ^bb1
+  ^bb1:
+    %2 = comb.concat %hi, %a_in : i1, i1
+    cf.cond_br %s_in, ^bb2, ^bb3(%2 : i2)
+  ^bb2:
+    %3 = comb.concat %b_in, %a_in : i1, i1
+    cf.br ^bb3(%3 : i2)
+  ^bb3(%4: i2):
+    vesk.wait yield (%4 : i2), (%a_in, %b_in, %s_in, %hi : i1, i1, i1, i1), ^bb1
+  }
+  hw.output %0 : i2
+}
