@@ -276,11 +276,17 @@ struct BlockEntry : LatticeNode {
   bool cutOff = false;
 };
 
+/// Whether `terminator`, possibly null, suspends or ends the body.
+inline bool isSuspension(Operation *terminator) {
+  return terminator && isa<WaitOp, HaltOp>(terminator);
+}
+
 struct BlockExit : LatticeNode {
   BlockExit(Block *block, LatticeValue *value)
+      : BlockExit(block, value, block ? getTerminatorOrNull(block) : nullptr) {}
+  BlockExit(Block *block, LatticeValue *value, Operation *terminator)
       : LatticeNode(Kind::BlockExit), block(block), value(value),
-        terminator(block ? getTerminatorOrNull(block) : nullptr),
-        suspends(terminator && isa<WaitOp, HaltOp>(terminator)) {}
+        terminator(terminator), suspends(isSuspension(terminator)) {}
   static bool classof(const LatticeNode *node) {
     return node->kind == Kind::BlockExit;
   }
@@ -517,6 +523,7 @@ private:
   void queue(LatticeNode *node);
   template <typename TransferFn> void sweep(TransferFn transfer);
   void propagateBackward(LatticeNode *node);
+  void propagateBackward();
   void markCutOffEntries();
   void propagateForward(LatticeNode *node, bool optimistic);
   void propagateForward(bool optimistic);
@@ -552,11 +559,20 @@ private:
   /// Shared by the slots of the body; the body's tree is dropped whenever an
   /// edge is split, the only change to its CFG.
   DominanceInfo domInfo;
-  /// The position of each block in the body, which is also the position of
-  /// its entry among the lattice nodes. Renumbered after an edge split, the
-  /// only change to the block list.
-  DenseMap<Block *, unsigned> blockNumbers;
+  /// The body's control flow as every slot's lattice starts from it: each
+  /// block's terminator and the positions of its successors, a block's
+  /// position being also that of its entry among the lattice nodes. Taken
+  /// again after an edge split, the only change to the block list; the
+  /// rewriting of a slot changes terminators' operands only.
+  struct BlockShape {
+    Operation *terminator;
+    SmallVector<unsigned, 2> successors;
+  };
+  SmallVector<BlockShape, 8> blockShapes;
   bool blocksChanged = true;
+  /// For signals declared outside the body, by their block: whether that
+  /// block dominates the body's blocks, which holds for all of them or none.
+  llvm::SmallDenseMap<Block *, bool, 4> outsideDominance;
   /// The entries of the blocks that the probes need on split edges, and the
   /// entries that get a probe, in the order they were planned. Both are
   /// planned on the lattice alone and created once the slot is known to be

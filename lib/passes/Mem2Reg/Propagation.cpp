@@ -59,6 +59,25 @@ void Promoter::propagateBackward(LatticeNode *node) {
   update(drive->valueBefore, needed);
 }
 
+/// Whether the slot's value is needed only grows from "no" as the sweep goes,
+/// and only a probe or a drive can start it: from where nothing is needed,
+/// an entry, an exit or the signal's declaration leave everything as it is.
+/// The sweep therefore starts from those nodes alone and reaches the same
+/// (least) solution as one that starts from every node.
+void Promoter::propagateBackward() {
+  for (LatticeNode *node : lattice->nodes)
+    if (isa<OpNode>(node) && !isa<SignalNode>(node))
+      propagateBackward(node);
+  while (!dirtyNodes.empty()) {
+    std::swap(roundNodes, dirtyNodes);
+    for (LatticeNode *node : roundNodes) {
+      node->queued = false;
+      propagateBackward(node);
+    }
+    roundNodes.clear();
+  }
+}
+
 namespace {
 /// The fold of one side of the reaching definitions over the predecessors
 /// of an entry. Each side is folded by an object of its own, named at each
@@ -127,8 +146,13 @@ void Promoter::markCutOffEntries() {
   Block *signalBlock = signalOp->getBlock();
   // The dominator tree of the body is needed only if the signal is declared
   // in it. A signal declared outside either dominates every block of the
-  // body or none: dominance is decided at the op that holds the body.
+  // body or none: dominance is decided at the op that holds the body, once
+  // for all the slots declared in the same block.
   std::optional<bool> dominatesBody;
+  if (signalBlock->getParent() != region)
+    if (auto it = outsideDominance.find(signalBlock);
+        it != outsideDominance.end())
+      dominatesBody = it->second;
   for (LatticeNode *node : lattice->nodes) {
     auto *entry = dyn_cast<BlockEntry>(node);
     if (!entry)
@@ -143,7 +167,8 @@ void Promoter::markCutOffEntries() {
       dominated = true;
     } else if (signalBlock->getParent() != region) {
       if (!dominatesBody)
-        dominatesBody = domInfo.properlyDominates(signalBlock, block);
+        dominatesBody = outsideDominance[signalBlock] =
+            domInfo.properlyDominates(signalBlock, block);
       dominated = *dominatesBody;
     } else {
       dominated = domInfo.properlyDominates(signalBlock, block);

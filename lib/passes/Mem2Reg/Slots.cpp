@@ -134,10 +134,15 @@ SignalUses::WriterCounts SignalUses::countWriters(Region &body) const {
   body.walk([&](Operation *op) {
     if (!mayWrite(op))
       return;
-    for (Value operand : op->getOperands())
-      if (isa<RefType>(operand.getType()))
-        if (Value root = getRootSignal(operand, roots))
-          ++counts[root];
+    for (Value operand : op->getOperands()) {
+      if (!isa<RefType>(operand.getType()))
+        continue;
+      // Most writers use the signal itself, which needs no chain.
+      if (operand.getDefiningOp<SignalOp>())
+        ++counts[operand];
+      else if (Value root = getRootSignal(operand, roots))
+        ++counts[root];
+    }
   });
   return counts;
 }
@@ -324,9 +329,21 @@ void Promoter::buildLattice() {
   plannedProbes.clear();
 
   if (blocksChanged) {
-    blockNumbers.clear();
+    DenseMap<Block *, unsigned> blockNumbers;
     for (Block &block : *region)
       blockNumbers.try_emplace(&block, blockNumbers.size());
+    blockShapes.clear();
+    for (Block &block : *region) {
+      BlockShape &shape = blockShapes.emplace_back();
+      shape.terminator = getTerminatorOrNull(&block);
+      if (!shape.terminator)
+        continue;
+      for (Block *succ : shape.terminator->getSuccessors()) {
+        auto it = blockNumbers.find(succ);
+        if (it != blockNumbers.end())
+          shape.successors.push_back(it->second);
+      }
+    }
     blocksChanged = false;
   }
   for (Block &block : *region)
@@ -388,16 +405,13 @@ void Promoter::buildLattice() {
       }
     }
 
-    BlockExit *exit = lattice->createNode<BlockExit>(&block, cur);
-    if (exit->terminator) {
-      for (Block *succ : exit->terminator->getSuccessors()) {
-        auto it = blockNumbers.find(succ);
-        if (it == blockNumbers.end())
-          continue;
-        BlockEntry *succEntry = getEntry(it->second);
-        exit->successors.push_back(succEntry);
-        succEntry->predecessors.push_back(exit);
-      }
+    const BlockShape &shape = blockShapes[blockNumber - 1];
+    BlockExit *exit =
+        lattice->createNode<BlockExit>(&block, cur, shape.terminator);
+    for (unsigned succNumber : shape.successors) {
+      BlockEntry *succEntry = getEntry(succNumber);
+      exit->successors.push_back(succEntry);
+      succEntry->predecessors.push_back(exit);
     }
   }
 }
