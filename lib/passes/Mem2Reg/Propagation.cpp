@@ -117,6 +117,28 @@ struct SideFold {
 /// updates or creates is never read by the fold of the second.
 void Promoter::mergeDefs(BlockEntry *entry, bool optimistic,
                          Def *(&result)[2]) {
+  // Most entries have one predecessor or none, where nothing meets: what
+  // comes in passes on, through a merge def made earlier if there is one,
+  // as the folds below would do.
+  if (entry->predecessors.size() <= 1) {
+    Def *predDefs[2] = {nullptr, nullptr};
+    if (!entry->predecessors.empty())
+      llvm::copy(entry->predecessors.front()->value->reachingDefs, predDefs);
+    DriveCondition conditions[2] = {
+        predDefs[0] ? predDefs[0]->condition : DriveCondition::never(),
+        predDefs[1] ? predDefs[1]->condition : DriveCondition::never()};
+    for (unsigned side = 0; side != 2; ++side) {
+      Def *merged = entry->mergedDefs[side];
+      if (!predDefs[side] || !merged) {
+        result[side] = predDefs[side];
+        continue;
+      }
+      merged->condition = conditions[side];
+      result[side] = merged;
+    }
+    return;
+  }
+
   SideFold blocking, delta;
   for (BlockExit *pred : entry->predecessors) {
     Def *const *predDefs = pred->value->reachingDefs;
@@ -188,21 +210,26 @@ void Promoter::propagateForward(LatticeNode *node, bool optimistic) {
     queue(value->nodeAfter);
   };
 
-  if (auto *probe = dyn_cast<ProbeNode>(node)) {
+  // One switch rather than a chain of casts: this runs for every visit of
+  // every node of every slot.
+  switch (node->kind) {
+  case LatticeNode::Kind::Probe: {
+    auto *probe = static_cast<ProbeNode *>(node);
     setPair(probe->valueAfter, probe->valueBefore->reachingDefs[0],
             probe->valueBefore->reachingDefs[1]);
     return;
   }
-  if (auto *signal = dyn_cast<SignalNode>(node)) {
+  case LatticeNode::Kind::Signal: {
+    auto *signal = static_cast<SignalNode *>(node);
     setPair(signal->valueAfter, signal->def, nullptr);
     return;
   }
-  if (auto *exit = dyn_cast<BlockExit>(node)) {
-    for (BlockEntry *succ : exit->successors)
+  case LatticeNode::Kind::BlockExit:
+    for (BlockEntry *succ : static_cast<BlockExit *>(node)->successors)
       queue(succ);
     return;
-  }
-  if (auto *entry = dyn_cast<BlockEntry>(node)) {
+  case LatticeNode::Kind::BlockEntry: {
+    auto *entry = static_cast<BlockEntry *>(node);
     // After a placed probe the slot counts as not driven.
     if (Def *probeDef = entry->insertedProbe) {
       setPair(entry->value, probeDef, probeDef);
@@ -217,8 +244,11 @@ void Promoter::propagateForward(LatticeNode *node, bool optimistic) {
     setPair(entry->value, merged[0], merged[1]);
     return;
   }
+  case LatticeNode::Kind::Drive:
+    break;
+  }
 
-  auto *drive = cast<DriveNode>(node);
+  auto *drive = static_cast<DriveNode *>(node);
   LatticeValue *before = drive->valueBefore;
   Def *def = drive->def;
   Def *inc = before->reachingDefs[drive->getSide()];
