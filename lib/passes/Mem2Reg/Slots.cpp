@@ -291,21 +291,27 @@ bool Promoter::isPromotableCandidate(Value candidate) {
 
 void Promoter::findPromotableSlots() {
   DenseSet<Value> seen;
+  auto visit = [&](Operation *nested) {
+    for (Value operand : nested->getOperands()) {
+      // Only signals are remembered, which keeps the set small. The
+      // type rules out most operands before the defining op is asked.
+      if (!isa<RefType>(operand.getType()) ||
+          !operand.getDefiningOp<SignalOp>())
+        continue;
+      if (!seen.insert(operand).second)
+        continue;
+      if (isPromotableCandidate(operand))
+        slots.push_back(operand);
+    }
+  };
   for (Block &block : *region) {
     for (Operation &op : block) {
-      op.walk([&](Operation *nested) {
-        for (Value operand : nested->getOperands()) {
-          // Only signals are remembered, which keeps the set small. The
-          // type rules out most operands before the defining op is asked.
-          if (!isa<RefType>(operand.getType()) ||
-              !operand.getDefiningOp<SignalOp>())
-            continue;
-          if (!seen.insert(operand).second)
-            continue;
-          if (isPromotableCandidate(operand))
-            slots.push_back(operand);
-        }
-      });
+      // Nearly every op of a body has no region; a walk would only reach
+      // the op itself, at the cost of setting one up.
+      if (op.getNumRegions() == 0)
+        visit(&op);
+      else
+        op.walk(visit);
     }
   }
 
