@@ -369,6 +369,9 @@ public:
     signalArena.DestroyAll();
   }
 
+  /// Takes a node that outlives the lattice, linked to its values already.
+  void addNode(LatticeNode *node) { nodes.push_back(node); }
+
   LatticeValue *createValue() {
     auto *value = new (valueArena.Allocate()) LatticeValue();
     values.push_back(value);
@@ -559,16 +562,18 @@ private:
   /// Shared by the slots of the body; the body's tree is dropped whenever an
   /// edge is split, the only change to its CFG.
   DominanceInfo domInfo;
-  /// The body's control flow as every slot's lattice starts from it: each
-  /// block's terminator and the positions of its successors, a block's
-  /// position being also that of its entry among the lattice nodes. Taken
-  /// again after an edge split, the only change to the block list; the
-  /// rewriting of a slot changes terminators' operands only.
-  struct BlockShape {
-    Operation *terminator;
-    SmallVector<unsigned, 2> successors;
-  };
-  SmallVector<BlockShape, 8> blockShapes;
+  /// The entry and exit of each block of the body, linked along its control
+  /// flow, in block order: every slot's lattice starts from them, with their
+  /// per-slot state reset, so the edges are not found again for each slot.
+  /// A block's position is also that of its entry among the lattice nodes.
+  /// Built again after an edge split, the only change to the block list,
+  /// and after a slot planned one, which relinks them; the rewriting of a
+  /// slot changes terminators' operands only.
+  void buildBlockNodes();
+  llvm::SpecificBumpPtrAllocator<BlockEntry> blockEntryArena;
+  llvm::SpecificBumpPtrAllocator<BlockExit> blockExitArena;
+  SmallVector<BlockEntry *, 8> blockEntries;
+  SmallVector<BlockExit *, 8> blockExits;
   bool blocksChanged = true;
   /// For signals declared outside the body, by their block: whether that
   /// block dominates the body's blocks, which holds for all of them or none.

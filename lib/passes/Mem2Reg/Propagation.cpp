@@ -394,6 +394,9 @@ BlockEntry *Promoter::planSplitEdge(BlockExit *exit, BlockEntry *entry,
   value->reachingDefs[1] = deltaDef;
   auto *splitEntry = lattice->createNode<BlockEntry>(nullptr, value);
   auto *splitExit = lattice->createNode<BlockExit>(nullptr, value);
+  // The edges of the body's block nodes change: they are linked anew for
+  // the next slot, whether or not the split is made.
+  blocksChanged = true;
   splitEntry->predecessors.push_back(exit);
   splitExit->successors.push_back(entry);
   llvm::replace(entry->predecessors, exit, splitExit);

@@ -326,6 +326,35 @@ void Promoter::findPromotableSlots() {
     promotable.insert(projection);
 }
 
+void Promoter::buildBlockNodes() {
+  blockEntries.clear();
+  blockExits.clear();
+  blockEntryArena.DestroyAll();
+  blockExitArena.DestroyAll();
+  DenseMap<Block *, unsigned> blockNumbers;
+  for (Block &block : *region) {
+    blockNumbers.try_emplace(&block, blockNumbers.size());
+    blockEntries.push_back(new (blockEntryArena.Allocate())
+                               BlockEntry(&block, nullptr));
+  }
+  for (Block &block : *region) {
+    auto *exit = new (blockExitArena.Allocate())
+        BlockExit(&block, nullptr, getTerminatorOrNull(&block));
+    blockExits.push_back(exit);
+    if (!exit->terminator)
+      continue;
+    for (Block *succ : exit->terminator->getSuccessors()) {
+      auto it = blockNumbers.find(succ);
+      if (it == blockNumbers.end())
+        continue;
+      BlockEntry *succEntry = blockEntries[it->second];
+      exit->successors.push_back(succEntry);
+      succEntry->predecessors.push_back(exit);
+    }
+  }
+  blocksChanged = false;
+}
+
 void Promoter::buildLattice() {
   lattice->clear();
   dirtyNodes.clear();
@@ -334,29 +363,17 @@ void Promoter::buildLattice() {
   plannedSplits.clear();
   plannedProbes.clear();
 
-  if (blocksChanged) {
-    DenseMap<Block *, unsigned> blockNumbers;
-    for (Block &block : *region)
-      blockNumbers.try_emplace(&block, blockNumbers.size());
-    blockShapes.clear();
-    for (Block &block : *region) {
-      BlockShape &shape = blockShapes.emplace_back();
-      shape.terminator = getTerminatorOrNull(&block);
-      if (!shape.terminator)
-        continue;
-      for (Block *succ : shape.terminator->getSuccessors()) {
-        auto it = blockNumbers.find(succ);
-        if (it != blockNumbers.end())
-          shape.successors.push_back(it->second);
-      }
-    }
-    blocksChanged = false;
+  if (blocksChanged)
+    buildBlockNodes();
+  for (BlockEntry *entry : blockEntries) {
+    entry->value = lattice->createValue();
+    entry->value->nodeBefore = entry;
+    entry->queued = false;
+    entry->insertedProbe = nullptr;
+    entry->mergedDefs[0] = entry->mergedDefs[1] = nullptr;
+    entry->cutOff = false;
+    lattice->addNode(entry);
   }
-  for (Block &block : *region)
-    lattice->createNode<BlockEntry>(&block, lattice->createValue());
-  auto getEntry = [&](unsigned number) {
-    return cast<BlockEntry>(lattice->nodes[number]);
-  };
 
   ArrayRef<Operation *> ops;
   auto opsIt = slotOps.find(slot);
@@ -365,7 +382,7 @@ void Promoter::buildLattice() {
 
   unsigned blockNumber = 0;
   for (Block &block : *region) {
-    LatticeValue *cur = getEntry(blockNumber++)->value;
+    LatticeValue *cur = blockEntries[blockNumber]->value;
     for (; !ops.empty() && ops.front()->getBlock() == &block;
          ops = ops.drop_front()) {
       Operation *op = ops.front();
@@ -411,13 +428,10 @@ void Promoter::buildLattice() {
       }
     }
 
-    const BlockShape &shape = blockShapes[blockNumber - 1];
-    BlockExit *exit =
-        lattice->createNode<BlockExit>(&block, cur, shape.terminator);
-    for (unsigned succNumber : shape.successors) {
-      BlockEntry *succEntry = getEntry(succNumber);
-      exit->successors.push_back(succEntry);
-      succEntry->predecessors.push_back(exit);
-    }
+    BlockExit *exit = blockExits[blockNumber++];
+    exit->value = cur;
+    cur->nodeAfter = exit;
+    exit->queued = false;
+    lattice->addNode(exit);
   }
 }
