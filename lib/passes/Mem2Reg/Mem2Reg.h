@@ -348,10 +348,12 @@ struct SignalNode : OpNode {
   Def *def;
 };
 
-/// Owns every node, value and def of one slot. Each class is carved from an
-/// arena of its own, so objects keep their addresses until the lattice is
-/// cleared. One lattice serves every slot in turn: clearing keeps the first
-/// slab of each arena and the capacity of the containers.
+/// Owns every node, value and def of one slot, except the entries and exits
+/// of the body's blocks, which the promoter keeps for all its slots (those of
+/// blocks on split edges are owned here). Each class is carved from an arena
+/// of its own, so objects keep their addresses until the lattice is cleared.
+/// One lattice serves every slot in turn: clearing keeps the first slab of
+/// each arena and the capacity of the containers.
 class Lattice {
 public:
   void clear() {
