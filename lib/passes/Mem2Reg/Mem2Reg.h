@@ -276,11 +276,17 @@ struct BlockEntry : LatticeNode {
   bool cutOff = false;
 };
 
+/// Whether `terminator`, possibly null, suspends or ends the body.
+inline bool isSuspension(Operation *terminator) {
+  return terminator && isa<WaitOp, HaltOp>(terminator);
+}
+
 struct BlockExit : LatticeNode {
   BlockExit(Block *block, LatticeValue *value)
+      : BlockExit(block, value, block ? getTerminatorOrNull(block) : nullptr) {}
+  BlockExit(Block *block, LatticeValue *value, Operation *terminator)
       : LatticeNode(Kind::BlockExit), block(block), value(value),
-        terminator(block ? getTerminatorOrNull(block) : nullptr),
-        suspends(terminator && isa<WaitOp, HaltOp>(terminator)) {}
+        terminator(terminator), suspends(isSuspension(terminator)) {}
   static bool classof(const LatticeNode *node) {
     return node->kind == Kind::BlockExit;
   }
@@ -342,10 +348,12 @@ struct SignalNode : OpNode {
   Def *def;
 };
 
-/// Owns every node, value and def of one slot. Each class is carved from an
-/// arena of its own, so objects keep their addresses until the lattice is
-/// cleared. One lattice serves every slot in turn: clearing keeps the first
-/// slab of each arena and the capacity of the containers.
+/// Owns every node, value and def of one slot, except the entries and exits
+/// of the body's blocks, which the promoter keeps for all its slots (those of
+/// blocks on split edges are owned here). Each class is carved from an arena
+/// of its own, so objects keep their addresses until the lattice is cleared.
+/// One lattice serves every slot in turn: clearing keeps the first slab of
+/// each arena and the capacity of the containers.
 class Lattice {
 public:
   void clear() {
@@ -362,6 +370,9 @@ public:
     driveArena.DestroyAll();
     signalArena.DestroyAll();
   }
+
+  /// Takes a node that outlives the lattice, linked to its values already.
+  void addNode(LatticeNode *node) { nodes.push_back(node); }
 
   LatticeValue *createValue() {
     auto *value = new (valueArena.Allocate()) LatticeValue();
@@ -517,6 +528,7 @@ private:
   void queue(LatticeNode *node);
   template <typename TransferFn> void sweep(TransferFn transfer);
   void propagateBackward(LatticeNode *node);
+  void propagateBackward();
   void markCutOffEntries();
   void propagateForward(LatticeNode *node, bool optimistic);
   void propagateForward(bool optimistic);
@@ -552,11 +564,22 @@ private:
   /// Shared by the slots of the body; the body's tree is dropped whenever an
   /// edge is split, the only change to its CFG.
   DominanceInfo domInfo;
-  /// The position of each block in the body, which is also the position of
-  /// its entry among the lattice nodes. Renumbered after an edge split, the
-  /// only change to the block list.
-  DenseMap<Block *, unsigned> blockNumbers;
+  /// The entry and exit of each block of the body, linked along its control
+  /// flow, in block order: every slot's lattice starts from them, with their
+  /// per-slot state reset, so the edges are not found again for each slot.
+  /// A block's position is also that of its entry among the lattice nodes.
+  /// Built again after an edge split, the only change to the block list,
+  /// and after a slot planned one, which relinks them; the rewriting of a
+  /// slot changes terminators' operands only.
+  void buildBlockNodes();
+  llvm::SpecificBumpPtrAllocator<BlockEntry> blockEntryArena;
+  llvm::SpecificBumpPtrAllocator<BlockExit> blockExitArena;
+  SmallVector<BlockEntry *, 8> blockEntries;
+  SmallVector<BlockExit *, 8> blockExits;
   bool blocksChanged = true;
+  /// For signals declared outside the body, by their block: whether that
+  /// block dominates the body's blocks, which holds for all of them or none.
+  llvm::SmallDenseMap<Block *, bool, 4> outsideDominance;
   /// The entries of the blocks that the probes need on split edges, and the
   /// entries that get a probe, in the order they were planned. Both are
   /// planned on the lattice alone and created once the slot is known to be

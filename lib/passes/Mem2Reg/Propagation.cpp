@@ -59,6 +59,25 @@ void Promoter::propagateBackward(LatticeNode *node) {
   update(drive->valueBefore, needed);
 }
 
+/// Whether the slot's value is needed only grows from "no" as the sweep goes,
+/// and only a probe or a drive can start it: from where nothing is needed,
+/// an entry, an exit or the signal's declaration leave everything as it is.
+/// The sweep therefore starts from those nodes alone and reaches the same
+/// (least) solution as one that starts from every node.
+void Promoter::propagateBackward() {
+  for (LatticeNode *node : lattice->nodes)
+    if (isa<OpNode>(node) && !isa<SignalNode>(node))
+      propagateBackward(node);
+  while (!dirtyNodes.empty()) {
+    std::swap(roundNodes, dirtyNodes);
+    for (LatticeNode *node : roundNodes) {
+      node->queued = false;
+      propagateBackward(node);
+    }
+    roundNodes.clear();
+  }
+}
+
 namespace {
 /// The fold of one side of the reaching definitions over the predecessors
 /// of an entry. Each side is folded by an object of its own, named at each
@@ -98,6 +117,28 @@ struct SideFold {
 /// updates or creates is never read by the fold of the second.
 void Promoter::mergeDefs(BlockEntry *entry, bool optimistic,
                          Def *(&result)[2]) {
+  // Most entries have one predecessor or none, where nothing meets: what
+  // comes in passes on, through a merge def made earlier if there is one,
+  // as the folds below would do.
+  if (entry->predecessors.size() <= 1) {
+    Def *predDefs[2] = {nullptr, nullptr};
+    if (!entry->predecessors.empty())
+      llvm::copy(entry->predecessors.front()->value->reachingDefs, predDefs);
+    DriveCondition conditions[2] = {
+        predDefs[0] ? predDefs[0]->condition : DriveCondition::never(),
+        predDefs[1] ? predDefs[1]->condition : DriveCondition::never()};
+    for (unsigned side = 0; side != 2; ++side) {
+      Def *merged = entry->mergedDefs[side];
+      if (!predDefs[side] || !merged) {
+        result[side] = predDefs[side];
+        continue;
+      }
+      merged->condition = conditions[side];
+      result[side] = merged;
+    }
+    return;
+  }
+
   SideFold blocking, delta;
   for (BlockExit *pred : entry->predecessors) {
     Def *const *predDefs = pred->value->reachingDefs;
@@ -127,8 +168,13 @@ void Promoter::markCutOffEntries() {
   Block *signalBlock = signalOp->getBlock();
   // The dominator tree of the body is needed only if the signal is declared
   // in it. A signal declared outside either dominates every block of the
-  // body or none: dominance is decided at the op that holds the body.
+  // body or none: dominance is decided at the op that holds the body, once
+  // for all the slots declared in the same block.
   std::optional<bool> dominatesBody;
+  if (signalBlock->getParent() != region)
+    if (auto it = outsideDominance.find(signalBlock);
+        it != outsideDominance.end())
+      dominatesBody = it->second;
   for (LatticeNode *node : lattice->nodes) {
     auto *entry = dyn_cast<BlockEntry>(node);
     if (!entry)
@@ -143,7 +189,8 @@ void Promoter::markCutOffEntries() {
       dominated = true;
     } else if (signalBlock->getParent() != region) {
       if (!dominatesBody)
-        dominatesBody = domInfo.properlyDominates(signalBlock, block);
+        dominatesBody = outsideDominance[signalBlock] =
+            domInfo.properlyDominates(signalBlock, block);
       dominated = *dominatesBody;
     } else {
       dominated = domInfo.properlyDominates(signalBlock, block);
@@ -163,21 +210,26 @@ void Promoter::propagateForward(LatticeNode *node, bool optimistic) {
     queue(value->nodeAfter);
   };
 
-  if (auto *probe = dyn_cast<ProbeNode>(node)) {
+  // One switch rather than a chain of casts: this runs for every visit of
+  // every node of every slot.
+  switch (node->kind) {
+  case LatticeNode::Kind::Probe: {
+    auto *probe = static_cast<ProbeNode *>(node);
     setPair(probe->valueAfter, probe->valueBefore->reachingDefs[0],
             probe->valueBefore->reachingDefs[1]);
     return;
   }
-  if (auto *signal = dyn_cast<SignalNode>(node)) {
+  case LatticeNode::Kind::Signal: {
+    auto *signal = static_cast<SignalNode *>(node);
     setPair(signal->valueAfter, signal->def, nullptr);
     return;
   }
-  if (auto *exit = dyn_cast<BlockExit>(node)) {
-    for (BlockEntry *succ : exit->successors)
+  case LatticeNode::Kind::BlockExit:
+    for (BlockEntry *succ : static_cast<BlockExit *>(node)->successors)
       queue(succ);
     return;
-  }
-  if (auto *entry = dyn_cast<BlockEntry>(node)) {
+  case LatticeNode::Kind::BlockEntry: {
+    auto *entry = static_cast<BlockEntry *>(node);
     // After a placed probe the slot counts as not driven.
     if (Def *probeDef = entry->insertedProbe) {
       setPair(entry->value, probeDef, probeDef);
@@ -192,8 +244,11 @@ void Promoter::propagateForward(LatticeNode *node, bool optimistic) {
     setPair(entry->value, merged[0], merged[1]);
     return;
   }
+  case LatticeNode::Kind::Drive:
+    break;
+  }
 
-  auto *drive = cast<DriveNode>(node);
+  auto *drive = static_cast<DriveNode *>(node);
   LatticeValue *before = drive->valueBefore;
   Def *def = drive->def;
   Def *inc = before->reachingDefs[drive->getSide()];
@@ -339,6 +394,9 @@ BlockEntry *Promoter::planSplitEdge(BlockExit *exit, BlockEntry *entry,
   value->reachingDefs[1] = deltaDef;
   auto *splitEntry = lattice->createNode<BlockEntry>(nullptr, value);
   auto *splitExit = lattice->createNode<BlockExit>(nullptr, value);
+  // The edges of the body's block nodes change: they are linked anew for
+  // the next slot, whether or not the split is made.
+  blocksChanged = true;
   splitEntry->predecessors.push_back(exit);
   splitExit->successors.push_back(entry);
   llvm::replace(entry->predecessors, exit, splitExit);

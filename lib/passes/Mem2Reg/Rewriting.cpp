@@ -479,7 +479,7 @@ static bool drivesBlockingOverPendingDelta(const Lattice &lattice) {
 void Promoter::promoteSlot() {
   buildLattice();
 
-  sweep([&](LatticeNode *node) { propagateBackward(node); });
+  propagateBackward();
   splitEdgesForProbes();
   placeProbes();
   markCutOffEntries();

@@ -134,10 +134,15 @@ SignalUses::WriterCounts SignalUses::countWriters(Region &body) const {
   body.walk([&](Operation *op) {
     if (!mayWrite(op))
       return;
-    for (Value operand : op->getOperands())
-      if (isa<RefType>(operand.getType()))
-        if (Value root = getRootSignal(operand, roots))
-          ++counts[root];
+    for (Value operand : op->getOperands()) {
+      if (!isa<RefType>(operand.getType()))
+        continue;
+      // Most writers use the signal itself, which needs no chain.
+      if (operand.getDefiningOp<SignalOp>())
+        ++counts[operand];
+      else if (Value root = getRootSignal(operand, roots))
+        ++counts[root];
+    }
   });
   return counts;
 }
@@ -286,21 +291,27 @@ bool Promoter::isPromotableCandidate(Value candidate) {
 
 void Promoter::findPromotableSlots() {
   DenseSet<Value> seen;
+  auto visit = [&](Operation *nested) {
+    for (Value operand : nested->getOperands()) {
+      // Only signals are remembered, which keeps the set small. The
+      // type rules out most operands before the defining op is asked.
+      if (!isa<RefType>(operand.getType()) ||
+          !operand.getDefiningOp<SignalOp>())
+        continue;
+      if (!seen.insert(operand).second)
+        continue;
+      if (isPromotableCandidate(operand))
+        slots.push_back(operand);
+    }
+  };
   for (Block &block : *region) {
     for (Operation &op : block) {
-      op.walk([&](Operation *nested) {
-        for (Value operand : nested->getOperands()) {
-          // Only signals are remembered, which keeps the set small. The
-          // type rules out most operands before the defining op is asked.
-          if (!isa<RefType>(operand.getType()) ||
-              !operand.getDefiningOp<SignalOp>())
-            continue;
-          if (!seen.insert(operand).second)
-            continue;
-          if (isPromotableCandidate(operand))
-            slots.push_back(operand);
-        }
-      });
+      // Nearly every op of a body has no region; a walk would only reach
+      // the op itself, at the cost of setting one up.
+      if (op.getNumRegions() == 0)
+        visit(&op);
+      else
+        op.walk(visit);
     }
   }
 
@@ -315,6 +326,35 @@ void Promoter::findPromotableSlots() {
     promotable.insert(projection);
 }
 
+void Promoter::buildBlockNodes() {
+  blockEntries.clear();
+  blockExits.clear();
+  blockEntryArena.DestroyAll();
+  blockExitArena.DestroyAll();
+  DenseMap<Block *, unsigned> blockNumbers;
+  for (Block &block : *region) {
+    blockNumbers.try_emplace(&block, blockNumbers.size());
+    blockEntries.push_back(new (blockEntryArena.Allocate())
+                               BlockEntry(&block, nullptr));
+  }
+  for (Block &block : *region) {
+    auto *exit = new (blockExitArena.Allocate())
+        BlockExit(&block, nullptr, getTerminatorOrNull(&block));
+    blockExits.push_back(exit);
+    if (!exit->terminator)
+      continue;
+    for (Block *succ : exit->terminator->getSuccessors()) {
+      auto it = blockNumbers.find(succ);
+      if (it == blockNumbers.end())
+        continue;
+      BlockEntry *succEntry = blockEntries[it->second];
+      exit->successors.push_back(succEntry);
+      succEntry->predecessors.push_back(exit);
+    }
+  }
+  blocksChanged = false;
+}
+
 void Promoter::buildLattice() {
   lattice->clear();
   dirtyNodes.clear();
@@ -323,17 +363,17 @@ void Promoter::buildLattice() {
   plannedSplits.clear();
   plannedProbes.clear();
 
-  if (blocksChanged) {
-    blockNumbers.clear();
-    for (Block &block : *region)
-      blockNumbers.try_emplace(&block, blockNumbers.size());
-    blocksChanged = false;
+  if (blocksChanged)
+    buildBlockNodes();
+  for (BlockEntry *entry : blockEntries) {
+    entry->value = lattice->createValue();
+    entry->value->nodeBefore = entry;
+    entry->queued = false;
+    entry->insertedProbe = nullptr;
+    entry->mergedDefs[0] = entry->mergedDefs[1] = nullptr;
+    entry->cutOff = false;
+    lattice->addNode(entry);
   }
-  for (Block &block : *region)
-    lattice->createNode<BlockEntry>(&block, lattice->createValue());
-  auto getEntry = [&](unsigned number) {
-    return cast<BlockEntry>(lattice->nodes[number]);
-  };
 
   ArrayRef<Operation *> ops;
   auto opsIt = slotOps.find(slot);
@@ -342,7 +382,7 @@ void Promoter::buildLattice() {
 
   unsigned blockNumber = 0;
   for (Block &block : *region) {
-    LatticeValue *cur = getEntry(blockNumber++)->value;
+    LatticeValue *cur = blockEntries[blockNumber]->value;
     for (; !ops.empty() && ops.front()->getBlock() == &block;
          ops = ops.drop_front()) {
       Operation *op = ops.front();
@@ -388,16 +428,10 @@ void Promoter::buildLattice() {
       }
     }
 
-    BlockExit *exit = lattice->createNode<BlockExit>(&block, cur);
-    if (exit->terminator) {
-      for (Block *succ : exit->terminator->getSuccessors()) {
-        auto it = blockNumbers.find(succ);
-        if (it == blockNumbers.end())
-          continue;
-        BlockEntry *succEntry = getEntry(it->second);
-        exit->successors.push_back(succEntry);
-        succEntry->predecessors.push_back(exit);
-      }
-    }
+    BlockExit *exit = blockExits[blockNumber++];
+    exit->value = cur;
+    cur->nodeAfter = exit;
+    exit->queued = false;
+    lattice->addNode(exit);
   }
 }

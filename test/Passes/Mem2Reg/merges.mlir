@@ -237,3 +237,53 @@ hw.module @loopSameDef(%x: i8, %n: i8) {
     vesk.wait yield (%v : i8), ^bb1
   }
 }
+
+// -----
+
+// The first slot, %s, needs the edge from the wait split for a probe but is
+// left alone (a blocking drive over its pending delta drive): its planned
+// split must not stay in the control flow that the second slot, %t, starts
+// from. %t gets the split block, with its probe, and a merge at the join.
+// CHECK-LABEL: hw.module @refusedSplitThenSlot
+// CHECK-DAG:     %[[TRUE:.+]] = hw.constant true
+// CHECK-DAG:     %[[EPS:.+]] = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+// CHECK-DAG:     %[[DELTA:.+]] = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+// CHECK:         %[[S:.+]] = vesk.sig
+// CHECK-NEXT:    %[[T:.+]] = vesk.sig
+// CHECK:         cf.cond_br %c, ^bb1, ^bb2
+// CHECK-NEXT:  ^bb1:
+// CHECK-NEXT:    vesk.drv %[[S]], %x after %[[DELTA]] : i8
+// CHECK-NEXT:    vesk.drv %[[S]], %y after %[[EPS]] : i8
+// CHECK-NEXT:    cf.br ^bb4(%x, %[[TRUE]] : i8, i1)
+// CHECK-NEXT:  ^bb2:
+// CHECK-NEXT:    vesk.wait yield (%x, %x : i8, i8), (%c : i1), ^bb3
+// CHECK-NEXT:  ^bb3:
+// CHECK-NEXT:    %[[FALSE:.+]] = hw.constant false
+// CHECK-NEXT:    %[[PT:.+]] = vesk.prb %[[T]] : i8
+// CHECK-NEXT:    cf.br ^bb4(%[[PT]], %[[FALSE]] : i8, i1)
+// CHECK-NEXT:  ^bb4(%[[VT:.+]]: i8, %[[ENT:.+]]: i1):
+// CHECK-NEXT:    %[[PS:.+]] = vesk.prb %[[S]] : i8
+// CHECK-NEXT:    %[[EPS2:.+]] = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+// CHECK-NEXT:    vesk.drv %[[T]], %[[VT]] after %[[EPS2]] if %[[ENT]] : i8
+// CHECK-NEXT:    vesk.halt %[[PS]], %[[VT]] : i8, i8
+hw.module @refusedSplitThenSlot(%x: i8, %y: i8, %c: i1) {
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %s = vesk.sig %c0 : i8
+  %t = vesk.sig %c0 : i8
+  %r:2 = vesk.process -> i8, i8 {
+    cf.cond_br %c, ^drive, ^resume
+  ^drive:
+    vesk.drv %s, %x after %delta : i8
+    vesk.drv %s, %y after %eps : i8
+    vesk.drv %t, %x after %eps : i8
+    cf.br ^read
+  ^resume:
+    vesk.wait yield (%x, %x : i8, i8), (%c : i1), ^read
+  ^read:
+    %ps = vesk.prb %s : i8
+    %pt = vesk.prb %t : i8
+    vesk.halt %ps, %pt : i8, i8
+  }
+}
