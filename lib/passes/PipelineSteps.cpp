@@ -16,9 +16,9 @@
 #include "mlir/Dialect/SCF/IR/SCF.h"
 #include "mlir/IR/PatternMatch.h"
 #include "mlir/IR/RegionGraphTraits.h"
+#include "mlir/IR/SymbolTable.h"
 #include "mlir/Interfaces/ControlFlowInterfaces.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
-#include "mlir/IR/SymbolTable.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Rewrite/FrozenRewritePatternSet.h"
 #include "mlir/Transforms/GreedyPatternRewriteDriver.h"
@@ -242,10 +242,9 @@ static Deadness findDeadness(MutableArrayRef<Region> regions,
       return;
     for (unsigned i = 0, e = op->getNumSuccessors(); i != e; ++i) {
       Block *successor = op->getSuccessor(i);
-      unsigned numLive = branch
-                             ? branch.getSuccessorOperands(i)
-                                   .getProducedOperandCount()
-                             : successor->getNumArguments();
+      unsigned numLive =
+          branch ? branch.getSuccessorOperands(i).getProducedOperandCount()
+                 : successor->getNumArguments();
       for (unsigned j = 0; j != numLive; ++j)
         worklist.push_back(successor->getArgument(j));
     }
@@ -317,8 +316,9 @@ static Deadness findDeadness(MutableArrayRef<Region> regions,
 
 /// `simplifyRegions` without block merging, with its result, where it
 /// would only erase operations or nothing at all.
-static LogicalResult simplifyRegionsWithoutMerging(RewriterBase &rewriter,
-                                                   MutableArrayRef<Region> regions) {
+static LogicalResult
+simplifyRegionsWithoutMerging(RewriterBase &rewriter,
+                              MutableArrayRef<Region> regions) {
   SmallVector<Operation *> deadOps;
   switch (findDeadness(regions, deadOps)) {
   case Deadness::None:
@@ -356,8 +356,8 @@ struct CleanupPass : public vesk::impl::CleanupBase<CleanupPass> {
     const std::string disabled[] = {
         "(anonymous namespace)::CondBranchTruthPropagation",
         "(anonymous namespace)::SimplifyCondBranchIdenticalSuccessors"};
-    patterns = std::make_shared<FrozenRewritePatternSet>(std::move(all),
-                                                         disabled);
+    patterns =
+        std::make_shared<FrozenRewritePatternSet>(std::move(all), disabled);
 
     // IR of Korvel's dialects alone never gains an operation of another
     // dialect, so the patterns rooted at other dialects' operations cannot
@@ -370,17 +370,18 @@ struct CleanupPass : public vesk::impl::CleanupBase<CleanupPass> {
       std::optional<OperationName> root = p->getRootKind();
       return root && !isKorvelDialect(root->getDialect());
     });
-    korvelPatterns = std::make_shared<FrozenRewritePatternSet>(std::move(own),
-                                                               disabled);
+    korvelPatterns =
+        std::make_shared<FrozenRewritePatternSet>(std::move(own), disabled);
     return success();
   }
 
   void runOnOperation() override {
     // One sweep of the greedy driver per call, so that the region
     // simplification it would run after every sweep runs only where it has
-    // something to remove: its liveness costs as much as the sweep, and at
-    // the end of the pipeline it rarely finds anything. Otherwise this is the
-    // driver's own loop, with its limit of sweeps.
+    // something to remove: its liveness costs about as much as a sweep, the
+    // last sweep leaves nothing for it, and dead operations alone (a
+    // register loop nothing reads) are erased without it. Otherwise this is
+    // the driver's own loop, with its limit of sweeps.
     GreedyRewriteConfig config;
     config.setRegionSimplificationLevel(GreedySimplifyRegionLevel::Disabled);
     config.setMaxIterations(1);
