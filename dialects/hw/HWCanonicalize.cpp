@@ -15,6 +15,10 @@ using namespace mlir;
 using namespace korvel;
 
 static std::optional<APInt> getConstantValue(Value value) {
+  // Most constants are hw.constant: reading its attribute spares the trait
+  // lookup and the fold that the generic matcher goes through.
+  if (auto constant = value.getDefiningOp<hw::ConstantOp>())
+    return constant.getValue();
   APInt result;
   if (matchPattern(value, m_ConstantInt(&result)))
     return result;
