@@ -8,6 +8,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "Deseq/Deseq.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
 #include "mlir/Analysis/Liveness.h"
@@ -109,6 +110,12 @@ public:
   /// Other procedural code reads what the process yields at a moment that
   /// depends on when the process last ran.
   bool resultsReadByProceduralCode();
+
+  /// Another drive may write bits the process drives. The process drives
+  /// again on every run, even a value it drove before, and so takes such
+  /// bits back from the other writer; the combinational region asserts only
+  /// what changes and lets the other writer's value stand.
+  bool drivesShareBitsWithOtherWriters();
 
   /// Why the tests above refuse the process; none when they pass.
   std::optional<std::string> getRefusal();
@@ -550,9 +557,21 @@ bool Lowering::resultsReadByProceduralCode() {
   return false;
 }
 
+bool Lowering::drivesShareBitsWithOtherWriters() {
+  SmallPtrSet<Operation *, 8> own;
+  process.walk([&](DriveOp drive) { own.insert(drive); });
+  for (Operation *drive : own)
+    if (deseq::detail::mayBeWrittenBesides(cast<DriveOp>(drive), own)) {
+      refuse("another drive may write bits it drives");
+      return true;
+    }
+  return false;
+}
+
 std::optional<std::string> Lowering::getRefusal() {
   if (!matchControlFlow() || !allOperandsObserved() ||
-      drivesDependOnOwnSignals() || resultsReadByProceduralCode())
+      drivesDependOnOwnSignals() || resultsReadByProceduralCode() ||
+      drivesShareBitsWithOtherWriters())
     return refusal;
   return std::nullopt;
 }

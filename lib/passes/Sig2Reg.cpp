@@ -447,14 +447,32 @@ static bool isPlainRegion(Operation *op) {
               .wasInterrupted();
 }
 
-/// The signal op `ref` designates a part of, or null.
-static SignalOp getRootSignal(Value ref) {
+/// Whether `op` designates a part of the signal its first operand designates.
+static bool isProjection(Operation *op) {
+  return isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp, SigStructExtractOp>(
+      op);
+}
+
+/// The projections from `ref` back to what they project, `ref`'s own first.
+/// The body is a graph region, so projections may form a cycle: then they
+/// designate no signal, and the chain stops where it would repeat.
+static SmallVector<Operation *> getProjectionChain(Value ref) {
+  SmallVector<Operation *> chain;
+  SmallPtrSet<Operation *, 8> visited;
   while (Operation *def = ref.getDefiningOp()) {
-    if (!isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp, SigStructExtractOp>(
-            def))
+    if (!isProjection(def) || !visited.insert(def).second)
       break;
+    chain.push_back(def);
     ref = def->getOperand(0);
   }
+  return chain;
+}
+
+/// The signal op `ref` designates a part of, or null.
+static SignalOp getRootSignal(Value ref) {
+  SmallVector<Operation *> chain = getProjectionChain(ref);
+  if (!chain.empty())
+    ref = chain.back()->getOperand(0);
   return ref.getDefiningOp<SignalOp>();
 }
 
@@ -493,15 +511,10 @@ static DenseSet<Value> getValuesSeenByProcesses(Block &body) {
   };
   // The indices that choose which part of its signal `ref` designates.
   auto markIndices = [&](Value ref) {
-    while (Operation *def = ref.getDefiningOp()) {
-      if (!isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp,
-               SigStructExtractOp>(def))
-        return;
+    for (Operation *def : getProjectionChain(ref))
       for (Value operand : def->getOperands())
         if (!isa<RefType>(operand.getType()))
           mark(operand);
-      ref = def->getOperand(0);
-    }
   };
   // Everything that writes the signal `ref` is part of, where one of its
   // readers may be seen.
