@@ -101,6 +101,10 @@ PASSES = [
     ("pipeline", ["--vesk-to-structural"]),
 ]
 
+# Register inference followed by the pass that gives its registers their
+# start: what register inference alone is compared with, window by window.
+DESEQ_PRESETS = [nested("vesk-deseq,vesk-register-presets")]
+
 MODULE_RE = re.compile(r"^\s*hw\.module @([\w$.]+)", re.M)
 
 
@@ -448,9 +452,24 @@ class Harness:
         difference after register inference alone was only where its
         registers start."""
         dst = os.path.join(tmp, "deseq-presets.mlir")
-        if self.opt([nested("vesk-deseq,vesk-register-presets")], src, dst):
+        if self.opt(DESEQ_PRESETS, src, dst):
             return False
         return self.compare(src, dst, top, list(extra))[0] == 0
+
+    def deseq_presets_windows(self, src, top, text, msg, tmp):
+        """The cause when register inference with its presets agrees once
+        one more window is closed, as after the whole pipeline, which runs
+        the preset pass: the one-driver variant of a design whose drivers
+        conflict goes through register inference and the presets without a
+        difference, or the design agrees with its non-constant initial values
+        starting at zero."""
+        cause = driver_cause(msg)
+        if cause and self.single_drivers_agree(text, msg, DESEQ_PRESETS, top, tmp):
+            return "preset+" + cause
+        if has_nonconstant_init(text) and self.presets_agree(
+                src, top, tmp, ["--zero-nonconstant-init"]):
+            return "preset+nonconstant-init"
+        return None
 
     def reset_windows(self, text, out_text):
         """The flags and names of the windows of an asynchronous reset active
@@ -643,6 +662,9 @@ class Harness:
                     # register of an unnamed signal, or of a part of one, has
                     # none. The preset pass itself gives it its start.
                     r.update(outcome="preset", detail=msg.strip())
+                elif pname == "deseq" and (cause := self.deseq_presets_windows(
+                        src, top, text, msg, tmp)):
+                    r.update(outcome="preset", cause=cause, detail=msg.strip())
                 elif pname == "deseq" and (cause := self.deseq_presets_reset_level(
                         src, top, text, out_text, tmp)):
                     r.update(outcome="preset", cause=cause, detail=msg.strip())
