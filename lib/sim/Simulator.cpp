@@ -1632,6 +1632,26 @@ LogicalResult SimulationImpl::runSlot(SimTime slot, std::vector<Event> events,
                               "step (zero-delay oscillation)");
     memo.clear();
     bool ran = false;
+    // Module-level regions and calls first: like the logic they stand for,
+    // their results are there for the processes that read them in this
+    // round, at time 0 too.
+    for (Reactive &r : reactives) {
+      bool run = !r.started && startProcesses;
+      if (r.started) {
+        auto changed = readsChanged(r);
+        if (failed(changed))
+          return failure();
+        run = *changed;
+      }
+      if (!run)
+        continue;
+      r.started = true;
+      memo.clear();
+      if (failed(runReactive(r)))
+        return failure();
+      memo.clear();
+      ran = true;
+    }
     for (Process &p : processes) {
       if (p.halted)
         continue;
@@ -1655,23 +1675,6 @@ LogicalResult SimulationImpl::runSlot(SimTime slot, std::vector<Event> events,
       p.delayExpired = false;
       memo.clear();
       if (failed(runProcess(p)))
-        return failure();
-      memo.clear();
-      ran = true;
-    }
-    for (Reactive &r : reactives) {
-      bool run = !r.started && startProcesses;
-      if (r.started) {
-        auto changed = readsChanged(r);
-        if (failed(changed))
-          return failure();
-        run = *changed;
-      }
-      if (!run)
-        continue;
-      r.started = true;
-      memo.clear();
-      if (failed(runReactive(r)))
         return failure();
       memo.clear();
       ran = true;
