@@ -14,8 +14,7 @@
 // Until a drive lands, its bits hold the initial value, while a delay op
 // starts at zero: a delayed drive of bits that do not start at zero delays
 // their difference from a constant initial value, and an immediate drive is
-// delayed by its epsilon where a process may see the change it makes at
-// time 0.
+// delayed by its epsilon where a process may see in which step it lands.
 //
 //===----------------------------------------------------------------------===//
 
@@ -300,100 +299,6 @@ static bool hasZeroBits(Value value, uint64_t low, uint64_t width) {
   return bits.extractBits(width, low).isZero();
 }
 
-/// The bits `value` has when time 0 starts, before any process runs, when
-/// ops that fold compute it from constants, the module's inputs (0 until
-/// the stimulus sets them), the results of processes and delays (0 until
-/// they first change) and probes of module-level signals (their initial
-/// values).
-static std::optional<APInt> getStartBits(Value root) {
-  int64_t width = hw::getBitWidth(root.getType());
-  if (width <= 0)
-    return std::nullopt;
-  // A cast keeps the bits; a process result or a delay of any type starts
-  // at zero, as does an input.
-  while (auto cast = root.getDefiningOp<hw::BitcastOp>())
-    root = cast.getInput();
-  if (isZero(root) || isa_and_nonnull<ProcessOp, DelayOp>(root.getDefiningOp()))
-    return APInt::getZero(width);
-  if (auto arg = dyn_cast<BlockArgument>(root))
-    if (isa<hw::HWModuleOp>(arg.getOwner()->getParentOp()))
-      return APInt::getZero(width);
-  // Depth first, one operand at a time, so that the stack is a path of
-  // uses: a value met again while on it closes a cycle.
-  DenseMap<Value, Attribute> known;
-  SmallVector<Value> stack{root};
-  DenseSet<Value> onStack;
-  onStack.insert(root);
-  // Promoted signals leave their logic in place of their probes; past this
-  // many values the start is taken as unknown, which costs a delay at most.
-  unsigned budget = 256;
-  while (!stack.empty()) {
-    if (--budget == 0)
-      return std::nullopt;
-    Value value = stack.back();
-    auto type = dyn_cast<IntegerType>(value.getType());
-    if (!type)
-      return std::nullopt;
-    if (auto arg = dyn_cast<BlockArgument>(value)) {
-      if (!isa<hw::HWModuleOp>(arg.getOwner()->getParentOp()))
-        return std::nullopt;
-      known[value] = IntegerAttr::get(type, 0);
-      onStack.erase(stack.pop_back_val());
-      continue;
-    }
-    Operation *op = value.getDefiningOp();
-    if (isa<ProcessOp, DelayOp>(op)) {
-      known[value] = IntegerAttr::get(type, 0);
-      onStack.erase(stack.pop_back_val());
-      continue;
-    }
-    if (auto probe = dyn_cast<ProbeOp>(op)) {
-      auto signal = probe.getSignal().getDefiningOp<SignalOp>();
-      if (!signal || signal->getBlock() != op->getBlock())
-        return std::nullopt;
-      Value init = signal.getInit();
-      if (Attribute attr = known.lookup(init)) {
-        known[value] = attr;
-        onStack.erase(stack.pop_back_val());
-        continue;
-      }
-      if (!onStack.insert(init).second)
-        return std::nullopt;
-      stack.push_back(init);
-      continue;
-    }
-    if (op->getNumRegions() != 0 || !isMemoryEffectFree(op) ||
-        !isa<hw::HWDialect, comb::CombDialect>(op->getDialect()))
-      return std::nullopt;
-    auto pending = llvm::find_if(op->getOperands(), [&](Value operand) {
-      return !known.count(operand);
-    });
-    if (pending != op->operand_end()) {
-      if (!onStack.insert(*pending).second)
-        return std::nullopt;
-      stack.push_back(*pending);
-      continue;
-    }
-    SmallVector<Attribute> operands;
-    for (Value operand : op->getOperands())
-      operands.push_back(known.lookup(operand));
-    SmallVector<OpFoldResult> folded;
-    if (failed(op->fold(operands, folded)) ||
-        folded.size() != op->getNumResults())
-      return std::nullopt;
-    for (auto [result, fold] : llvm::zip(op->getResults(), folded)) {
-      auto attr = dyn_cast<Attribute>(fold);
-      if (!attr)
-        attr = known.lookup(cast<Value>(fold));
-      if (!isa_and_nonnull<IntegerAttr>(attr))
-        return std::nullopt;
-      known[result] = attr;
-    }
-    onStack.erase(stack.pop_back_val());
-  }
-  return cast<IntegerAttr>(known.lookup(root)).getValue();
-}
-
 /// Whether `value` is computed in `body` from one of `probes`, so that once
 /// the probes read the promoted value it is computed from itself. A
 /// register's output does not follow its input at once and starts where it
@@ -462,9 +367,9 @@ static SignalOp getRootSignal(Value ref) {
 /// time slot what it reads changes: logic and delays pass values on,
 /// registers and outputs take them as they stand once the slot has settled,
 /// a signal's initial value is taken once, and the signals of the body are
-/// read and written only by what is itself quiet. A process keeps state: it
-/// can tell whether a value changed at time 0, from a signal's initial
-/// value to what its drive writes one epsilon later.
+/// read and written only by what is itself quiet. A process is not: it wakes
+/// in the step a value it observes changes and reads the others as they
+/// stand in that step, from a signal's initial value at time 0 on.
 static bool isQuiet(Operation *op) {
   if (isa<SignalOp, ProbeOp, ConstantTimeOp, DelayOp, SigExtractOp,
           SigArrayGetOp, SigArraySliceOp, SigStructExtractOp, seq::ToClockOp,
@@ -544,7 +449,8 @@ static DenseSet<Value> getValuesSeenByProcesses(Block &body) {
   while (!worklist.empty()) {
     Operation *def = worklist.pop_back_val().getDefiningOp();
     // A signal takes its initial value once; a register's output changes
-    // only at edges of its clock, which time 0 does not have.
+    // only at edges of its clock, where its data has settled, and time 0
+    // has no edge.
     if (!def || !isQuiet(def) || isa<SignalOp, seq::FirRegOp>(def))
       continue;
     markInputs(def);
@@ -565,19 +471,15 @@ bool SigPromoter::isSeenByProcess() {
   return *seenByProcess;
 }
 
-// An immediate drive lands one epsilon into time 0, which only a process
-// can see. Where its value starts at the initial value, the promoted value
-// changes from there just when the value does, one epsilon before the
-// signal would: the step every immediate drive saves.
+// An immediate drive lands one epsilon after its value changes. Only a
+// process can tell that epsilon apart: it wakes in the step a value it
+// observes changes and reads everything else as it stands in that step, so
+// a promoted value that changed one epsilon early would be read against
+// values that still lag behind, at time 0 as at every later change. For
+// everything else the promoted value may follow its driven value at once:
+// the step every immediate drive saves.
 bool SigPromoter::needsDelay(const Interval &drive) {
-  if (!isEpsilonDelay(drive.delay))
-    return true;
-  if (!isSeenByProcess())
-    return false;
-  std::optional<APInt> first = getStartBits(drive.value);
-  std::optional<APInt> init = getStartBits(signal.getInit());
-  return !first || !init ||
-         *first != init->extractBits(drive.width, drive.offset.lowest);
+  return !isEpsilonDelay(drive.delay) || isSeenByProcess();
 }
 
 bool SigPromoter::holdsState() {
@@ -664,15 +566,21 @@ Value SigPromoter::buildDrivenBits(OpBuilder &builder, Location loc,
   // A delay starts at zero, while the signal holds its initial value until
   // the drive lands. Delaying the driven bits' difference from the initial
   // value, and applying it back, starts the delay at the initial value;
-  // holdsState has made sure that value never changes.
+  // holdsState has made sure that value never changes. A delay of zero
+  // starts at zero and stays there, so it needs no op.
+  auto delay = [&](Value value) {
+    if (matchPattern(value, m_Zero()))
+      return value;
+    return builder.createOrFold<DelayOp>(loc, value, drive.delay);
+  };
   if (hasZeroBits(signal.getInit(), drive.offset.lowest, drive.width))
-    return builder.createOrFold<DelayOp>(loc, bits, drive.delay);
+    return delay(bits);
   Value initBits = builder.createOrFold<comb::ExtractOp>(
       loc, bits.getType(), init, static_cast<uint32_t>(drive.offset.lowest));
   Value difference =
       builder.createOrFold<comb::XorOp>(loc, bits, initBits, false);
-  Value delayed = builder.createOrFold<DelayOp>(loc, difference, drive.delay);
-  return builder.createOrFold<comb::XorOp>(loc, delayed, initBits, false);
+  return builder.createOrFold<comb::XorOp>(loc, delay(difference), initBits,
+                                           false);
 }
 
 /// `value` with the bits of every drive, sorted by start bit and disjoint,

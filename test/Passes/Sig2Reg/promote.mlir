@@ -338,14 +338,14 @@ hw.module @delayed_from_init(%a: i4, %b: i4) -> (i8, i8, i8) {
 
 // -----
 
-// An immediate drive lands one epsilon into time 0; until then its bits
-// hold the initial value, and a process that reads them at time 0 keeps
-// what it read. Where the driven value may start elsewhere than the
-// initial value, the promoted value lags the drive by that epsilon, from
-// the initial value on (0 for @s0, 5 for @s5). A value that starts at the
-// initial value needs no delay: an input (0 at time 0, @port), a constant
-// equal to it (@same), a probe of a signal starting there (@copy). Nor does
-// a value only outputs or registers read (@wire).
+// An immediate drive lands one epsilon after its value changes, and a
+// process reads everything else as it stands in the step it wakes in: the
+// promoted value it sees lags the drive by that epsilon, from the initial
+// value on (0 for @s0, 5 for @s5), also where the driven value starts at
+// the initial value (@port, an input, 0 at time 0). A constant equal to the
+// initial value never changes and needs no delay (@same, and @copy through
+// a probe of a signal starting there). Nor does a value only outputs or
+// registers read (@wire).
 // CHECK-LABEL: hw.module @immediate_at_start
 // CHECK-DAG:     %[[C3:.+]] = hw.constant 3 : i8
 // CHECK-DAG:     %[[C5:.+]] = hw.constant 5 : i8
@@ -353,9 +353,12 @@ hw.module @delayed_from_init(%a: i4, %b: i4) -> (i8, i8, i8) {
 // CHECK-DAG:     %[[S0:.+]] = vesk.delay %[[C3]] by #vesk.time<0ns, 0d, 1e> : i8
 // CHECK-DAG:     %[[S5D:.+]] = vesk.delay %[[C6]] by #vesk.time<0ns, 0d, 1e> : i8
 // CHECK-DAG:     %[[S5:.+]] = comb.xor %[[S5D]], %[[C5]] : i8
+// CHECK-DAG:     %[[PORT:.+]] = vesk.delay %a by #vesk.time<0ns, 0d, 1e> : i8
+// CHECK-DAG:     %[[SAME:.+]] = hw.constant 3 : i8
+// CHECK-DAG:     %[[COPY:.+]] = hw.constant 3 : i8
 // CHECK-NOT:     vesk.delay
 // CHECK-NOT:     vesk.sig
-// CHECK:         vesk.wait yield (%{{.+}} : i40), (%[[S0]], %[[S5]], %a, %[[C3]], %[[C3]] : i8, i8, i8, i8, i8)
+// CHECK:         vesk.wait yield (%{{.+}} : i40), (%[[S0]], %[[S5]], %[[PORT]], %[[SAME]], %[[COPY]] : i8, i8, i8, i8, i8)
 // CHECK:         hw.output %{{.+}}, %[[C3]] : i40, i8
 hw.module @immediate_at_start(%a: i8) -> (i40, i8) {
   %c0 = hw.constant 0 : i8
@@ -394,16 +397,17 @@ hw.module @immediate_at_start(%a: i8) -> (i40, i8) {
 
 // -----
 
-// A process sees a value through the drive of another signal (@v through
-// @w, which itself starts where @v does and needs no delay of its own), but
-// not through a register, which has no edge at time 0 (@g).
+// A process sees a value through the drive of another signal: @w lags @v
+// by its own epsilon, as @v lags its drive. It does not see through a
+// register, which has no edge at time 0 (@g).
 // CHECK-LABEL: hw.module @immediate_through
 // CHECK:         %[[C3:.+]] = hw.constant 3 : i8
 // CHECK:         %[[V:.+]] = vesk.delay %[[C3]] by #vesk.time<0ns, 0d, 1e> : i8
+// CHECK-NEXT:    %[[W:.+]] = vesk.delay %[[V]] by #vesk.time<0ns, 0d, 1e> : i8
 // CHECK-NOT:     vesk.delay
 // CHECK:         %[[R:.+]] = seq.firreg %[[C3]] clock
 // CHECK-NOT:     vesk.delay
-// CHECK:         vesk.wait yield (%{{.+}} : i16), (%[[V]], %[[R]] : i8, i8)
+// CHECK:         vesk.wait yield (%{{.+}} : i16), (%[[W]], %[[R]] : i8, i8)
 hw.module @immediate_through(%clk: i1) -> (i16) {
   %c0 = hw.constant 0 : i8
   %c3 = hw.constant 3 : i8
