@@ -14,7 +14,10 @@
 // Until a drive lands, its bits hold the initial value, while a delay op
 // starts at zero: a delayed drive of bits that do not start at zero delays
 // their difference from a constant initial value, and an immediate drive is
-// delayed by its epsilon where a process may see in which step it lands.
+// delayed by its epsilon where a process may see the change it makes at
+// time 0. A process reads the values it sees against each other, so where
+// one of them lags its driven value by that epsilon (it keeps it, or it
+// stays a signal), every immediate drive a process sees keeps it.
 //
 //===----------------------------------------------------------------------===//
 
@@ -85,12 +88,17 @@ class SigPromoter {
 public:
   /// `seenByProcesses`, if given, holds the values of the signal's block
   /// whose changes a process may see; it is computed when needed otherwise.
-  SigPromoter(SignalOp signal, const DenseSet<Value> *seenByProcesses = nullptr)
-      : signal(signal), seenByProcesses(seenByProcesses) {}
+  /// `delaySeen` says whether every immediate drive a process may see keeps
+  /// its epsilon.
+  SigPromoter(SignalOp signal, const DenseSet<Value> *seenByProcesses = nullptr,
+              bool delaySeen = false)
+      : signal(signal), seenByProcesses(seenByProcesses), delaySeen(delaySeen) {
+  }
 
   bool computeIntervals();
   bool hasOverlappingDrives();
   bool holdsState();
+  bool needsTimeZeroDelay();
   void replaceSignal();
 
   /// Why the signal is not promoted, set where a test above fails.
@@ -103,6 +111,7 @@ private:
   }
 
   bool isSeenByProcess();
+  bool startsElsewhere(const Interval &drive);
   bool needsDelay(const Interval &drive);
   Value buildDynamicIndex(OpBuilder &builder, Location loc, uint64_t fixed,
                           ArrayRef<Value> indices, uint64_t width);
@@ -112,6 +121,7 @@ private:
 
   SignalOp signal;
   const DenseSet<Value> *seenByProcesses;
+  bool delaySeen;
   std::optional<DenseSet<Value>> ownSeenByProcesses;
   std::optional<bool> seenByProcess;
   SmallVector<Interval, 1> driveIntervals;
@@ -299,6 +309,100 @@ static bool hasZeroBits(Value value, uint64_t low, uint64_t width) {
   return bits.extractBits(width, low).isZero();
 }
 
+/// The bits `value` has when time 0 starts, before any process runs, when
+/// ops that fold compute it from constants, the module's inputs (0 until
+/// the stimulus sets them), the results of processes and delays (0 until
+/// they first change) and probes of module-level signals (their initial
+/// values).
+static std::optional<APInt> getStartBits(Value root) {
+  int64_t width = hw::getBitWidth(root.getType());
+  if (width <= 0)
+    return std::nullopt;
+  // A cast keeps the bits; a process result or a delay of any type starts
+  // at zero, as does an input.
+  while (auto cast = root.getDefiningOp<hw::BitcastOp>())
+    root = cast.getInput();
+  if (isZero(root) || isa_and_nonnull<ProcessOp, DelayOp>(root.getDefiningOp()))
+    return APInt::getZero(width);
+  if (auto arg = dyn_cast<BlockArgument>(root))
+    if (isa<hw::HWModuleOp>(arg.getOwner()->getParentOp()))
+      return APInt::getZero(width);
+  // Depth first, one operand at a time, so that the stack is a path of
+  // uses: a value met again while on it closes a cycle.
+  DenseMap<Value, Attribute> known;
+  SmallVector<Value> stack{root};
+  DenseSet<Value> onStack;
+  onStack.insert(root);
+  // Promoted signals leave their logic in place of their probes; past this
+  // many values the start is taken as unknown, which costs a delay at most.
+  unsigned budget = 256;
+  while (!stack.empty()) {
+    if (--budget == 0)
+      return std::nullopt;
+    Value value = stack.back();
+    auto type = dyn_cast<IntegerType>(value.getType());
+    if (!type)
+      return std::nullopt;
+    if (auto arg = dyn_cast<BlockArgument>(value)) {
+      if (!isa<hw::HWModuleOp>(arg.getOwner()->getParentOp()))
+        return std::nullopt;
+      known[value] = IntegerAttr::get(type, 0);
+      onStack.erase(stack.pop_back_val());
+      continue;
+    }
+    Operation *op = value.getDefiningOp();
+    if (isa<ProcessOp, DelayOp>(op)) {
+      known[value] = IntegerAttr::get(type, 0);
+      onStack.erase(stack.pop_back_val());
+      continue;
+    }
+    if (auto probe = dyn_cast<ProbeOp>(op)) {
+      auto signal = probe.getSignal().getDefiningOp<SignalOp>();
+      if (!signal || signal->getBlock() != op->getBlock())
+        return std::nullopt;
+      Value init = signal.getInit();
+      if (Attribute attr = known.lookup(init)) {
+        known[value] = attr;
+        onStack.erase(stack.pop_back_val());
+        continue;
+      }
+      if (!onStack.insert(init).second)
+        return std::nullopt;
+      stack.push_back(init);
+      continue;
+    }
+    if (op->getNumRegions() != 0 || !isMemoryEffectFree(op) ||
+        !isa<hw::HWDialect, comb::CombDialect>(op->getDialect()))
+      return std::nullopt;
+    auto pending = llvm::find_if(op->getOperands(), [&](Value operand) {
+      return !known.count(operand);
+    });
+    if (pending != op->operand_end()) {
+      if (!onStack.insert(*pending).second)
+        return std::nullopt;
+      stack.push_back(*pending);
+      continue;
+    }
+    SmallVector<Attribute> operands;
+    for (Value operand : op->getOperands())
+      operands.push_back(known.lookup(operand));
+    SmallVector<OpFoldResult> folded;
+    if (failed(op->fold(operands, folded)) ||
+        folded.size() != op->getNumResults())
+      return std::nullopt;
+    for (auto [result, fold] : llvm::zip(op->getResults(), folded)) {
+      auto attr = dyn_cast<Attribute>(fold);
+      if (!attr)
+        attr = known.lookup(cast<Value>(fold));
+      if (!isa_and_nonnull<IntegerAttr>(attr))
+        return std::nullopt;
+      known[result] = attr;
+    }
+    onStack.erase(stack.pop_back_val());
+  }
+  return cast<IntegerAttr>(known.lookup(root)).getValue();
+}
+
 /// Whether `value` is computed in `body` from one of `probes`, so that once
 /// the probes read the promoted value it is computed from itself. A
 /// register's output does not follow its input at once and starts where it
@@ -367,9 +471,9 @@ static SignalOp getRootSignal(Value ref) {
 /// time slot what it reads changes: logic and delays pass values on,
 /// registers and outputs take them as they stand once the slot has settled,
 /// a signal's initial value is taken once, and the signals of the body are
-/// read and written only by what is itself quiet. A process is not: it wakes
-/// in the step a value it observes changes and reads the others as they
-/// stand in that step, from a signal's initial value at time 0 on.
+/// read and written only by what is itself quiet. A process keeps state: it
+/// can tell whether a value changed at time 0, from a signal's initial
+/// value to what its drive writes one epsilon later.
 static bool isQuiet(Operation *op) {
   if (isa<SignalOp, ProbeOp, ConstantTimeOp, DelayOp, SigExtractOp,
           SigArrayGetOp, SigArraySliceOp, SigStructExtractOp, seq::ToClockOp,
@@ -449,8 +553,7 @@ static DenseSet<Value> getValuesSeenByProcesses(Block &body) {
   while (!worklist.empty()) {
     Operation *def = worklist.pop_back_val().getDefiningOp();
     // A signal takes its initial value once; a register's output changes
-    // only at edges of its clock, where its data has settled, and time 0
-    // has no edge.
+    // only at edges of its clock, which time 0 does not have.
     if (!def || !isQuiet(def) || isa<SignalOp, seq::FirRegOp>(def))
       continue;
     markInputs(def);
@@ -471,15 +574,37 @@ bool SigPromoter::isSeenByProcess() {
   return *seenByProcess;
 }
 
-// An immediate drive lands one epsilon after its value changes. Only a
-// process can tell that epsilon apart: it wakes in the step a value it
-// observes changes and reads everything else as it stands in that step, so
-// a promoted value that changed one epsilon early would be read against
-// values that still lag behind, at time 0 as at every later change. For
-// everything else the promoted value may follow its driven value at once:
-// the step every immediate drive saves.
+/// Whether the value of the immediate `drive` may start elsewhere than the
+/// bits of the initial value it writes.
+bool SigPromoter::startsElsewhere(const Interval &drive) {
+  std::optional<APInt> first = getStartBits(drive.value);
+  std::optional<APInt> init = getStartBits(signal.getInit());
+  return !first || !init ||
+         *first != init->extractBits(drive.width, drive.offset.lowest);
+}
+
+/// Whether a process may see an immediate drive of the signal land at time
+/// 0: its value starts elsewhere than the initial value.
+bool SigPromoter::needsTimeZeroDelay() {
+  return isSeenByProcess() &&
+         llvm::any_of(driveIntervals, [&](const Interval &drive) {
+           return isEpsilonDelay(drive.delay) && startsElsewhere(drive);
+         });
+}
+
+// An immediate drive lands one epsilon into time 0, which only a process
+// can see. Where its value starts at the initial value, the promoted value
+// changes from there just when the value does, one epsilon before the
+// signal would: the step every immediate drive saves. A process reads the
+// values it sees against each other, though: once one of them keeps its
+// epsilon, one that changed an epsilon early (a clock) would be read
+// against one that still lags (the data), so then all of them keep it.
 bool SigPromoter::needsDelay(const Interval &drive) {
-  return !isEpsilonDelay(drive.delay) || isSeenByProcess();
+  if (!isEpsilonDelay(drive.delay))
+    return true;
+  if (!isSeenByProcess())
+    return false;
+  return delaySeen || startsElsewhere(drive);
 }
 
 bool SigPromoter::holdsState() {
@@ -666,6 +791,32 @@ std::optional<std::string> korvel::vesk::getPromotionRefusal(SignalOp signal) {
   return std::nullopt;
 }
 
+/// Whether `signal` has an immediate drive in its block and a process may
+/// see its value: through a probe of the block that `seenByProcesses`
+/// holds, or through a use elsewhere.
+static bool isSeenImmediateDrive(SignalOp signal,
+                                 const DenseSet<Value> &seenByProcesses) {
+  Block *body = signal->getBlock();
+  bool immediate = false, seen = false;
+  SmallVector<Value> refs{signal.getResult()};
+  while (!refs.empty() && !(immediate && seen)) {
+    for (Operation *user : refs.pop_back_val().getUsers()) {
+      if (user->getBlock() != body) {
+        seen = true;
+      } else if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp,
+                     SigStructExtractOp>(user)) {
+        refs.push_back(user->getResult(0));
+      } else if (auto probe = dyn_cast<ProbeOp>(user)) {
+        seen |= seenByProcesses.contains(probe.getResult());
+      } else if (auto drive = dyn_cast<DriveOp>(user)) {
+        std::optional<TimeAttr> delay = getConstantDelay(drive);
+        immediate |= delay && isEpsilonDelay(*delay);
+      }
+    }
+  }
+  return immediate && seen;
+}
+
 namespace {
 struct Sig2RegPass : public vesk::impl::Sig2RegBase<Sig2RegPass> {
   void runOnOperation() override;
@@ -675,6 +826,18 @@ struct Sig2RegPass : public vesk::impl::Sig2RegBase<Sig2RegPass> {
 void Sig2RegPass::runOnOperation() {
   for (Block &block : getOperation().getBody()) {
     DenseSet<Value> seenByProcesses = getValuesSeenByProcesses(block);
+    // A signal a process sees, driven at once from the module body, changes
+    // one epsilon after its value does where it stays a signal or keeps that
+    // epsilon when promoted; then every such value keeps it.
+    bool delaySeen =
+        llvm::any_of(block.getOps<SignalOp>(), [&](SignalOp signal) {
+          if (!isSeenImmediateDrive(signal, seenByProcesses))
+            return false;
+          SigPromoter promoter(signal, &seenByProcesses);
+          return !promoter.computeIntervals() ||
+                 promoter.hasOverlappingDrives() || promoter.holdsState() ||
+                 promoter.needsTimeZeroDelay();
+        });
     auto signals = block.getOps<SignalOp>();
     for (auto it = signals.begin(), end = signals.end(); it != end;) {
       SignalOp signal = *it++;
@@ -686,7 +849,7 @@ void Sig2RegPass::runOnOperation() {
         continue;
       }
 
-      SigPromoter promoter(signal, &seenByProcesses);
+      SigPromoter promoter(signal, &seenByProcesses, delaySeen);
       if (!promoter.computeIntervals() || promoter.hasOverlappingDrives() ||
           promoter.holdsState())
         continue;

@@ -431,3 +431,58 @@ hw.module @immediate_through(%clk: i1) -> (i16) {
   }
   hw.output %r : i16
 }
+
+// -----
+
+// A process that wakes on a promoted clock reads a union signal that stays
+// (a field projection), driven from its port one epsilon later: the clock
+// keeps its epsilon too, so the process still reads the field as it stands
+// after the port's change in a slot where both change. In @no_lag every
+// value the process sees starts at its initial value and none stays a
+// signal: nothing lags, nothing is delayed.
+// CHECK-LABEL: hw.module @kept_signal_order
+// CHECK:         %[[CLK:.+]] = vesk.delay %clk_in by #vesk.time<0ns, 0d, 1e> : i1
+// CHECK:         vesk.wait yield (%{{.+}} : i8), (%[[CLK]] : i1)
+// CHECK-LABEL: hw.module @no_lag
+// CHECK-NOT:     vesk.delay
+// CHECK:         vesk.wait yield (%{{.+}} : i8), (%clk_in : i1)
+hw.module @kept_signal_order(%clk_in: i1, %u_in: !hw.union<a: i1, b: i8>) -> (i8) {
+  %false = hw.constant false
+  %c1 = hw.constant 1 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %clk = vesk.sig name "clk" %false : i1
+  vesk.drv %clk, %clk_in after %eps : i1
+  %pc = vesk.prb %clk : i1
+  %init = hw.union_create "b", %c1 : !hw.union<a: i1, b: i8>
+  %u = vesk.sig name "u" %init : !hw.union<a: i1, b: i8>
+  vesk.drv %u, %u_in after %eps : !hw.union<a: i1, b: i8>
+  %b = vesk.sig.struct_extract %u["b"] : !vesk.ref<!hw.union<a: i1, b: i8>>
+  %pb = vesk.prb %b : i8
+  %r = vesk.process -> i8 {
+    cf.br ^wait(%c1 : i8)
+  ^wait(%v: i8):
+    vesk.wait yield (%v : i8), (%pc : i1), ^woke
+  ^woke:
+    cf.br ^wait(%pb : i8)
+  }
+  hw.output %r : i8
+}
+hw.module @no_lag(%clk_in: i1, %d_in: i8) -> (i8) {
+  %false = hw.constant false
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %clk = vesk.sig name "clk" %false : i1
+  vesk.drv %clk, %clk_in after %eps : i1
+  %pc = vesk.prb %clk : i1
+  %d = vesk.sig name "d" %c0 : i8
+  vesk.drv %d, %d_in after %eps : i8
+  %pd = vesk.prb %d : i8
+  %r = vesk.process -> i8 {
+    cf.br ^wait(%c0 : i8)
+  ^wait(%v: i8):
+    vesk.wait yield (%v : i8), (%pc : i1), ^woke
+  ^woke:
+    cf.br ^wait(%pd : i8)
+  }
+  hw.output %r : i8
+}
