@@ -15,7 +15,9 @@
 // starts at zero: a delayed drive of bits that do not start at zero delays
 // their difference from a constant initial value, and an immediate drive is
 // delayed by its epsilon where a process may see the change it makes at
-// time 0.
+// time 0. A process reads the values it sees against each other, so where
+// one of them lags its driven value by that epsilon (it keeps it, or it
+// stays a signal), every immediate drive a process sees keeps it.
 //
 //===----------------------------------------------------------------------===//
 
@@ -86,12 +88,17 @@ class SigPromoter {
 public:
   /// `seenByProcesses`, if given, holds the values of the signal's block
   /// whose changes a process may see; it is computed when needed otherwise.
-  SigPromoter(SignalOp signal, const DenseSet<Value> *seenByProcesses = nullptr)
-      : signal(signal), seenByProcesses(seenByProcesses) {}
+  /// `delaySeen` says whether every immediate drive a process may see keeps
+  /// its epsilon.
+  SigPromoter(SignalOp signal, const DenseSet<Value> *seenByProcesses = nullptr,
+              bool delaySeen = false)
+      : signal(signal), seenByProcesses(seenByProcesses), delaySeen(delaySeen) {
+  }
 
   bool computeIntervals();
   bool hasOverlappingDrives();
   bool holdsState();
+  bool needsTimeZeroDelay();
   void replaceSignal();
 
   /// Why the signal is not promoted, set where a test above fails.
@@ -104,6 +111,7 @@ private:
   }
 
   bool isSeenByProcess();
+  bool startsElsewhere(const Interval &drive);
   bool needsDelay(const Interval &drive);
   Value buildDynamicIndex(OpBuilder &builder, Location loc, uint64_t fixed,
                           ArrayRef<Value> indices, uint64_t width);
@@ -113,6 +121,7 @@ private:
 
   SignalOp signal;
   const DenseSet<Value> *seenByProcesses;
+  bool delaySeen;
   std::optional<DenseSet<Value>> ownSeenByProcesses;
   std::optional<bool> seenByProcess;
   SmallVector<Interval, 1> driveIntervals;
@@ -578,19 +587,37 @@ bool SigPromoter::isSeenByProcess() {
   return *seenByProcess;
 }
 
+/// Whether the value of the immediate `drive` may start elsewhere than the
+/// bits of the initial value it writes.
+bool SigPromoter::startsElsewhere(const Interval &drive) {
+  std::optional<APInt> first = getStartBits(drive.value);
+  std::optional<APInt> init = getStartBits(signal.getInit());
+  return !first || !init ||
+         *first != init->extractBits(drive.width, drive.offset.lowest);
+}
+
+/// Whether a process may see an immediate drive of the signal land at time
+/// 0: its value starts elsewhere than the initial value.
+bool SigPromoter::needsTimeZeroDelay() {
+  return isSeenByProcess() &&
+         llvm::any_of(driveIntervals, [&](const Interval &drive) {
+           return isEpsilonDelay(drive.delay) && startsElsewhere(drive);
+         });
+}
+
 // An immediate drive lands one epsilon into time 0, which only a process
 // can see. Where its value starts at the initial value, the promoted value
 // changes from there just when the value does, one epsilon before the
-// signal would: the step every immediate drive saves.
+// signal would: the step every immediate drive saves. A process reads the
+// values it sees against each other, though: once one of them keeps its
+// epsilon, one that changed an epsilon early (a clock) would be read
+// against one that still lags (the data), so then all of them keep it.
 bool SigPromoter::needsDelay(const Interval &drive) {
   if (!isEpsilonDelay(drive.delay))
     return true;
   if (!isSeenByProcess())
     return false;
-  std::optional<APInt> first = getStartBits(drive.value);
-  std::optional<APInt> init = getStartBits(signal.getInit());
-  return !first || !init ||
-         *first != init->extractBits(drive.width, drive.offset.lowest);
+  return delaySeen || startsElsewhere(drive);
 }
 
 bool SigPromoter::holdsState() {
@@ -677,15 +704,21 @@ Value SigPromoter::buildDrivenBits(OpBuilder &builder, Location loc,
   // A delay starts at zero, while the signal holds its initial value until
   // the drive lands. Delaying the driven bits' difference from the initial
   // value, and applying it back, starts the delay at the initial value;
-  // holdsState has made sure that value never changes.
+  // holdsState has made sure that value never changes. A delay of zero
+  // starts at zero and stays there, so it needs no op.
+  auto delay = [&](Value value) {
+    if (matchPattern(value, m_Zero()))
+      return value;
+    return builder.createOrFold<DelayOp>(loc, value, drive.delay);
+  };
   if (hasZeroBits(signal.getInit(), drive.offset.lowest, drive.width))
-    return builder.createOrFold<DelayOp>(loc, bits, drive.delay);
+    return delay(bits);
   Value initBits = builder.createOrFold<comb::ExtractOp>(
       loc, bits.getType(), init, static_cast<uint32_t>(drive.offset.lowest));
   Value difference =
       builder.createOrFold<comb::XorOp>(loc, bits, initBits, false);
-  Value delayed = builder.createOrFold<DelayOp>(loc, difference, drive.delay);
-  return builder.createOrFold<comb::XorOp>(loc, delayed, initBits, false);
+  return builder.createOrFold<comb::XorOp>(loc, delay(difference), initBits,
+                                           false);
 }
 
 /// `value` with the bits of every drive, sorted by start bit and disjoint,
@@ -771,6 +804,32 @@ std::optional<std::string> korvel::vesk::getPromotionRefusal(SignalOp signal) {
   return std::nullopt;
 }
 
+/// Whether `signal` has an immediate drive in its block and a process may
+/// see its value: through a probe of the block that `seenByProcesses`
+/// holds, or through a use elsewhere.
+static bool isSeenImmediateDrive(SignalOp signal,
+                                 const DenseSet<Value> &seenByProcesses) {
+  Block *body = signal->getBlock();
+  bool immediate = false, seen = false;
+  SmallVector<Value> refs{signal.getResult()};
+  while (!refs.empty() && !(immediate && seen)) {
+    for (Operation *user : refs.pop_back_val().getUsers()) {
+      if (user->getBlock() != body) {
+        seen = true;
+      } else if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp,
+                     SigStructExtractOp>(user)) {
+        refs.push_back(user->getResult(0));
+      } else if (auto probe = dyn_cast<ProbeOp>(user)) {
+        seen |= seenByProcesses.contains(probe.getResult());
+      } else if (auto drive = dyn_cast<DriveOp>(user)) {
+        std::optional<TimeAttr> delay = getConstantDelay(drive);
+        immediate |= delay && isEpsilonDelay(*delay);
+      }
+    }
+  }
+  return immediate && seen;
+}
+
 namespace {
 struct Sig2RegPass : public vesk::impl::Sig2RegBase<Sig2RegPass> {
   void runOnOperation() override;
@@ -780,6 +839,18 @@ struct Sig2RegPass : public vesk::impl::Sig2RegBase<Sig2RegPass> {
 void Sig2RegPass::runOnOperation() {
   for (Block &block : getOperation().getBody()) {
     DenseSet<Value> seenByProcesses = getValuesSeenByProcesses(block);
+    // A signal a process sees, driven at once from the module body, changes
+    // one epsilon after its value does where it stays a signal or keeps that
+    // epsilon when promoted; then every such value keeps it.
+    bool delaySeen =
+        llvm::any_of(block.getOps<SignalOp>(), [&](SignalOp signal) {
+          if (!isSeenImmediateDrive(signal, seenByProcesses))
+            return false;
+          SigPromoter promoter(signal, &seenByProcesses);
+          return !promoter.computeIntervals() ||
+                 promoter.hasOverlappingDrives() || promoter.holdsState() ||
+                 promoter.needsTimeZeroDelay();
+        });
     auto signals = block.getOps<SignalOp>();
     for (auto it = signals.begin(), end = signals.end(); it != end;) {
       SignalOp signal = *it++;
@@ -791,7 +862,7 @@ void Sig2RegPass::runOnOperation() {
         continue;
       }
 
-      SigPromoter promoter(signal, &seenByProcesses);
+      SigPromoter promoter(signal, &seenByProcesses, delaySeen);
       if (!promoter.computeIntervals() || promoter.hasOverlappingDrives() ||
           promoter.holdsState())
         continue;

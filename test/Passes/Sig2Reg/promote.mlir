@@ -338,14 +338,14 @@ hw.module @delayed_from_init(%a: i4, %b: i4) -> (i8, i8, i8) {
 
 // -----
 
-// An immediate drive lands one epsilon into time 0; until then its bits
-// hold the initial value, and a process that reads them at time 0 keeps
-// what it read. Where the driven value may start elsewhere than the
-// initial value, the promoted value lags the drive by that epsilon, from
-// the initial value on (0 for @s0, 5 for @s5). A value that starts at the
-// initial value needs no delay: an input (0 at time 0, @port), a constant
-// equal to it (@same), a probe of a signal starting there (@copy). Nor does
-// a value only outputs or registers read (@wire).
+// An immediate drive lands one epsilon after its value changes, and a
+// process reads everything else as it stands in the step it wakes in: the
+// promoted value it sees lags the drive by that epsilon, from the initial
+// value on (0 for @s0, 5 for @s5), also where the driven value starts at
+// the initial value (@port, an input, 0 at time 0). A constant equal to the
+// initial value never changes and needs no delay (@same, and @copy through
+// a probe of a signal starting there). Nor does a value only outputs or
+// registers read (@wire).
 // CHECK-LABEL: hw.module @immediate_at_start
 // CHECK-DAG:     %[[C3:.+]] = hw.constant 3 : i8
 // CHECK-DAG:     %[[C5:.+]] = hw.constant 5 : i8
@@ -353,9 +353,12 @@ hw.module @delayed_from_init(%a: i4, %b: i4) -> (i8, i8, i8) {
 // CHECK-DAG:     %[[S0:.+]] = vesk.delay %[[C3]] by #vesk.time<0ns, 0d, 1e> : i8
 // CHECK-DAG:     %[[S5D:.+]] = vesk.delay %[[C6]] by #vesk.time<0ns, 0d, 1e> : i8
 // CHECK-DAG:     %[[S5:.+]] = comb.xor %[[S5D]], %[[C5]] : i8
+// CHECK-DAG:     %[[PORT:.+]] = vesk.delay %a by #vesk.time<0ns, 0d, 1e> : i8
+// CHECK-DAG:     %[[SAME:.+]] = hw.constant 3 : i8
+// CHECK-DAG:     %[[COPY:.+]] = hw.constant 3 : i8
 // CHECK-NOT:     vesk.delay
 // CHECK-NOT:     vesk.sig
-// CHECK:         vesk.wait yield (%{{.+}} : i40), (%[[S0]], %[[S5]], %a, %[[C3]], %[[C3]] : i8, i8, i8, i8, i8)
+// CHECK:         vesk.wait yield (%{{.+}} : i40), (%[[S0]], %[[S5]], %[[PORT]], %[[SAME]], %[[COPY]] : i8, i8, i8, i8, i8)
 // CHECK:         hw.output %{{.+}}, %[[C3]] : i40, i8
 hw.module @immediate_at_start(%a: i8) -> (i40, i8) {
   %c0 = hw.constant 0 : i8
@@ -394,16 +397,17 @@ hw.module @immediate_at_start(%a: i8) -> (i40, i8) {
 
 // -----
 
-// A process sees a value through the drive of another signal (@v through
-// @w, which itself starts where @v does and needs no delay of its own), but
-// not through a register, which has no edge at time 0 (@g).
+// A process sees a value through the drive of another signal: @w lags @v
+// by its own epsilon, as @v lags its drive. It does not see through a
+// register, which has no edge at time 0 (@g).
 // CHECK-LABEL: hw.module @immediate_through
 // CHECK:         %[[C3:.+]] = hw.constant 3 : i8
 // CHECK:         %[[V:.+]] = vesk.delay %[[C3]] by #vesk.time<0ns, 0d, 1e> : i8
+// CHECK-NEXT:    %[[W:.+]] = vesk.delay %[[V]] by #vesk.time<0ns, 0d, 1e> : i8
 // CHECK-NOT:     vesk.delay
 // CHECK:         %[[R:.+]] = seq.firreg %[[C3]] clock
 // CHECK-NOT:     vesk.delay
-// CHECK:         vesk.wait yield (%{{.+}} : i16), (%[[V]], %[[R]] : i8, i8)
+// CHECK:         vesk.wait yield (%{{.+}} : i16), (%[[W]], %[[R]] : i8, i8)
 hw.module @immediate_through(%clk: i1) -> (i16) {
   %c0 = hw.constant 0 : i8
   %c3 = hw.constant 3 : i8
@@ -426,4 +430,59 @@ hw.module @immediate_through(%clk: i1) -> (i16) {
     vesk.halt %all : i16
   }
   hw.output %r : i16
+}
+
+// -----
+
+// A process that wakes on a promoted clock reads a union signal that stays
+// (a field projection), driven from its port one epsilon later: the clock
+// keeps its epsilon too, so the process still reads the field as it stands
+// after the port's change in a slot where both change. In @no_lag every
+// value the process sees starts at its initial value and none stays a
+// signal: nothing lags, nothing is delayed.
+// CHECK-LABEL: hw.module @kept_signal_order
+// CHECK:         %[[CLK:.+]] = vesk.delay %clk_in by #vesk.time<0ns, 0d, 1e> : i1
+// CHECK:         vesk.wait yield (%{{.+}} : i8), (%[[CLK]] : i1)
+// CHECK-LABEL: hw.module @no_lag
+// CHECK-NOT:     vesk.delay
+// CHECK:         vesk.wait yield (%{{.+}} : i8), (%clk_in : i1)
+hw.module @kept_signal_order(%clk_in: i1, %u_in: !hw.union<a: i1, b: i8>) -> (i8) {
+  %false = hw.constant false
+  %c1 = hw.constant 1 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %clk = vesk.sig name "clk" %false : i1
+  vesk.drv %clk, %clk_in after %eps : i1
+  %pc = vesk.prb %clk : i1
+  %init = hw.union_create "b", %c1 : !hw.union<a: i1, b: i8>
+  %u = vesk.sig name "u" %init : !hw.union<a: i1, b: i8>
+  vesk.drv %u, %u_in after %eps : !hw.union<a: i1, b: i8>
+  %b = vesk.sig.struct_extract %u["b"] : !vesk.ref<!hw.union<a: i1, b: i8>>
+  %pb = vesk.prb %b : i8
+  %r = vesk.process -> i8 {
+    cf.br ^wait(%c1 : i8)
+  ^wait(%v: i8):
+    vesk.wait yield (%v : i8), (%pc : i1), ^woke
+  ^woke:
+    cf.br ^wait(%pb : i8)
+  }
+  hw.output %r : i8
+}
+hw.module @no_lag(%clk_in: i1, %d_in: i8) -> (i8) {
+  %false = hw.constant false
+  %c0 = hw.constant 0 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %clk = vesk.sig name "clk" %false : i1
+  vesk.drv %clk, %clk_in after %eps : i1
+  %pc = vesk.prb %clk : i1
+  %d = vesk.sig name "d" %c0 : i8
+  vesk.drv %d, %d_in after %eps : i8
+  %pd = vesk.prb %d : i8
+  %r = vesk.process -> i8 {
+    cf.br ^wait(%c0 : i8)
+  ^wait(%v: i8):
+    vesk.wait yield (%v : i8), (%pc : i1), ^woke
+  ^woke:
+    cf.br ^wait(%pd : i8)
+  }
+  hw.output %r : i8
 }
