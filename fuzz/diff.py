@@ -68,6 +68,7 @@ import argparse
 import collections
 import concurrent.futures
 import glob
+import itertools
 import json
 import os
 import re
@@ -267,13 +268,16 @@ def driver_cause(msg):
     return None
 
 
-def single_drivers(text, names=None):
+def single_drivers(text, names=None, choice=0):
     """`text` with every signal driven from more than one place (module-level
     drives, and processes and other region ops, each one driver) left with
-    the drives of its first driver only, or None when there is no such
-    signal or a drive cannot be removed (one made by a called function).
-    With `names`, only the signals of those names (as korvel-sim names them,
-    "(unnamed)" for any signal without a name) lose drivers.
+    the drives of one driver only, or None when there is no such signal, a
+    drive cannot be removed (one made by a called function), or `choice`
+    is past the last driver of every such signal. The driver kept is the
+    one at position `choice` in the order of the text (the last one where a
+    signal has fewer). With `names`, only the signals of those names (as
+    korvel-sim names them, "(unnamed)" for any signal without a name) lose
+    drivers.
 
     The same pass on this variant shows whether the drivers alone made a
     difference: what the variant still does differently is a fault."""
@@ -295,13 +299,13 @@ def single_drivers(text, names=None):
         if depth == 0:
             func = None
 
-    drop, changed = set(), False
+    drop, changed, in_range = set(), False, False
     depth, in_module, source = 0, False, None
     root, drivers, fixed = {}, collections.OrderedDict(), collections.defaultdict(set)
     sig_names = {}
 
     def finish_module():
-        nonlocal changed
+        nonlocal changed, in_range
         for sig, by in drivers.items():
             if len(by) < 2:
                 continue
@@ -310,7 +314,9 @@ def single_drivers(text, names=None):
             pinned = [src for src in by if src in fixed[sig]]
             if len(pinned) > 1:
                 return False
-            keep = pinned[0] if pinned else next(iter(by))
+            candidates = pinned or list(by)
+            in_range = in_range or choice < len(candidates)
+            keep = candidates[min(choice, len(candidates) - 1)]
             for src, idx in by.items():
                 if src != keep:
                     drop.update(idx)
@@ -356,7 +362,7 @@ def single_drivers(text, names=None):
             in_module = False
             if not finish_module():
                 return None
-    if not changed:
+    if not changed or not in_range:
         return None
     return "\n".join(l for i, l in enumerate(lines) if i not in drop)
 
@@ -426,18 +432,25 @@ class Harness:
         """Whether the design with one driver for each signal whose drivers
         conflict (as `msg`, the comparison's notes, names them) goes through
         the same pass unchanged in behaviour: then the order of the drivers
-        alone made the difference."""
-        variant = single_drivers(text, set(CONFLICT_RE.findall(msg)) |
-                                 set(REASSERT_RE.findall(msg)))
-        if variant is None:
-            return False
-        src = os.path.join(tmp, "onedriver.mlir")
-        dst = os.path.join(tmp, "onedriver.out.mlir")
-        with open(src, "w") as f:
-            f.write(variant)
-        if self.opt(pass_args, src, dst):
-            return False
-        return self.compare(src, dst, top, list(extra))[0] == 0
+        alone made the difference. Every variant, one for each driver kept,
+        must agree: the driver kept may be the one the difference is about,
+        and a fault of its lowering must show in its own variant."""
+        names = set(CONFLICT_RE.findall(msg)) | set(REASSERT_RE.findall(msg))
+        tried = 0
+        for choice in itertools.count():
+            variant = single_drivers(text, names, choice)
+            if variant is None:
+                break
+            tried += 1
+            src = os.path.join(tmp, "onedriver.mlir")
+            dst = os.path.join(tmp, "onedriver.out.mlir")
+            with open(src, "w") as f:
+                f.write(variant)
+            if self.opt(pass_args, src, dst):
+                return False
+            if self.compare(src, dst, top, list(extra))[0] != 0:
+                return False
+        return tried > 0
 
     @staticmethod
     def preset_outcome(pname):
