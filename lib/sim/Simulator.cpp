@@ -2364,17 +2364,43 @@ SmallVector<int> sim::findAsyncResetInputs(hw::HWModuleOp module) {
   return level;
 }
 
+/// The bits of `value` when it is built from constants alone, computed as
+/// the simulator computes the initial value at time 0.
+static std::optional<APInt> getConstantBits(SimulationImpl &impl,
+                                            Value value) {
+  Attribute attr;
+  if (matchPattern(value, m_Constant(&attr))) {
+    if (auto i = dyn_cast<IntegerAttr>(attr))
+      return i.getValue();
+    if (auto f = dyn_cast<FloatAttr>(attr))
+      return f.getValue().bitcastToAPInt();
+    return std::nullopt;
+  }
+  if (!isBuiltFromConstants(value))
+    return std::nullopt;
+  Operation *op = value.getDefiningOp();
+  SmallVector<Val> operands;
+  for (Value operand : op->getOperands()) {
+    std::optional<APInt> bits = getConstantBits(impl, operand);
+    if (!bits)
+      return std::nullopt;
+    operands.push_back(Val::ofBits(std::move(*bits)));
+  }
+  auto results = impl.compute(op, operands);
+  if (failed(results))
+    return std::nullopt;
+  return (*results)[cast<OpResult>(value).getResultNumber()].bits;
+}
+
 llvm::StringMap<APInt> sim::findSignalStartValues(hw::HWModuleOp module) {
+  SimulationImpl impl(module, SimOptions());
   llvm::StringMap<APInt> values;
   for (auto sig : module.getBodyBlock()->getOps<vesk::SignalOp>()) {
     auto name = sig.getName();
     if (!name || name->empty())
       continue;
-    Attribute attr;
-    if (!matchPattern(sig.getInit(), m_Constant(&attr)))
-      continue;
-    if (auto i = dyn_cast<IntegerAttr>(attr))
-      values[*name] = i.getValue();
+    if (std::optional<APInt> bits = getConstantBits(impl, sig.getInit()))
+      values[*name] = std::move(*bits);
   }
   return values;
 }
