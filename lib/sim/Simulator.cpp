@@ -2366,8 +2366,7 @@ SmallVector<int> sim::findAsyncResetInputs(hw::HWModuleOp module) {
 
 /// The bits of `value` when it is built from constants alone, computed as
 /// the simulator computes the initial value at time 0.
-static std::optional<APInt> getConstantBits(SimulationImpl &impl,
-                                            Value value) {
+static std::optional<APInt> getConstantBits(SimulationImpl &impl, Value value) {
   Attribute attr;
   if (matchPattern(value, m_Constant(&attr))) {
     if (auto i = dyn_cast<IntegerAttr>(attr))
