@@ -258,6 +258,15 @@ struct Event {
   bool reassert = false;
 };
 
+/// What an observed block argument recomputes: `value`, or, for the
+/// induction variable of an `scf.for` after a turn of its loop, `value` (the
+/// variable itself) plus `step`, which the branch form computes on its back
+/// edge.
+struct ArgSource {
+  Value value;
+  Value step;
+};
+
 struct Process {
   vesk::ProcessOp op;
   bool started = false;
@@ -287,8 +296,9 @@ struct Process {
   /// taken into its block: an observed block argument is recomputed from it.
   /// The results of an `scf.if` are block arguments once it is lowered to
   /// branches, so they are kept here too, with the value its last taken
-  /// region yielded.
-  llvm::DenseMap<Value, Value> argSource;
+  /// region yielded; so are the arguments of `scf.for` and `scf.while`
+  /// bodies, with the edges their branch form takes.
+  llvm::DenseMap<Value, ArgSource> argSource;
   /// For each block argument, the value it held when that edge was taken:
   /// the value its source was computed from when the source reads the
   /// argument itself (a loop counter), so that recomputing the source does
@@ -362,6 +372,14 @@ struct Frame {
 };
 
 enum class Outcome { Suspended, Halted };
+
+/// What one wake-up test has recomputed: values, and the induction
+/// variables of `scf.for` loops stepped on their back edges (keyed by the
+/// variable), which have no value of their own until the loop is lowered.
+struct Recomputed {
+  Env values;
+  Env stepped;
+};
 
 } // namespace
 
@@ -481,7 +499,9 @@ public:
   LogicalResult runReactive(Reactive &r);
   FailureOr<bool> readsChanged(Reactive &r);
   FailureOr<bool> observedChanged(Process &proc);
-  FailureOr<Val> reevaluate(Value value, Process &proc, Env &local);
+  FailureOr<Val> reevaluate(Value value, Process &proc, Recomputed &local);
+  FailureOr<Val> reevaluateStepped(const ArgSource &source, Process &proc,
+                                   Recomputed &local);
 
   // Pure computation shared by both.
   FailureOr<SmallVector<Val>> compute(Operation *op, ArrayRef<Val> operands);
@@ -1140,10 +1160,7 @@ SimulationImpl::runRegion(Region &region, ArrayRef<Val> args, Frame &frame) {
 }
 
 /// Remembers what each of `args` (the arguments of a block being entered, or
-/// the results of an `scf.if`) held before and was computed from. A block
-/// argument passed on is followed to its own source when the edge is taken:
-/// a loop that carries a probed value round (an argument passed to itself)
-/// then still recomputes from the probe.
+/// the results of an `scf.if`) held before the edge is taken.
 static void rememberArgValues(Process &proc, ValueRange args) {
   for (Value arg : args) {
     if (auto it = proc.env.find(arg); it != proc.env.end())
@@ -1153,15 +1170,66 @@ static void rememberArgValues(Process &proc, ValueRange args) {
   }
 }
 
-static void recordArgSources(Process &proc, ValueRange args,
-                             ValueRange sources) {
-  SmallVector<Value> resolved;
-  for (Value src : sources) {
+/// The value an `scf.for` or `scf.while` result is once the loop is lowered
+/// to branches: the loop-carried argument of the loop header, or what the
+/// while loop's condition forwarded.
+static Value loopResultAlias(Value value) {
+  auto result = dyn_cast<OpResult>(value);
+  if (!result)
+    return {};
+  unsigned index = result.getResultNumber();
+  if (auto forOp = dyn_cast<scf::ForOp>(result.getOwner()))
+    return forOp.getRegionIterArgs()[index];
+  if (auto whileOp = dyn_cast<scf::WhileOp>(result.getOwner()))
+    return whileOp.getConditionOp().getArgs()[index];
+  return {};
+}
+
+/// What the arguments `args` passed `sources` on an edge recompute from. A
+/// block argument passed on is followed to its own source: a loop that
+/// carries a probed value round (an argument passed to itself) then still
+/// recomputes from the probe. Another argument set by the same edge (one of
+/// `edgeArgs`, which defaults to `args`) is not followed: what it held before
+/// the edge is what was passed, and that is what recomputing reads for it
+/// (a loop passing its counter on).
+static SmallVector<ArgSource> resolveSources(Process &proc, ValueRange args,
+                                             ValueRange sources,
+                                             ValueRange edgeArgs = {}) {
+  if (edgeArgs.empty())
+    edgeArgs = args;
+  SmallVector<ArgSource> resolved;
+  for (auto [arg, src] : llvm::zip(args, sources)) {
+    while (Value alias = loopResultAlias(src))
+      src = alias;
     auto it = proc.argSource.find(src);
-    resolved.push_back(it != proc.argSource.end() ? it->second : src);
+    bool sibling = src != arg && llvm::is_contained(edgeArgs, src);
+    resolved.push_back(it != proc.argSource.end() && !sibling
+                           ? it->second
+                           : ArgSource{src, {}});
   }
+  return resolved;
+}
+
+static void recordArgSources(Process &proc, ValueRange args,
+                             ArrayRef<ArgSource> resolved) {
   for (auto [arg, src] : llvm::zip(args, resolved))
     proc.argSource[arg] = src;
+}
+
+static void recordArgSources(Process &proc, ValueRange args,
+                             ValueRange sources) {
+  recordArgSources(proc, args, resolveSources(proc, args, sources));
+}
+
+/// Takes an edge into the arguments of an `scf.for` or `scf.while` body as
+/// the branch form of the loop does, so that an observed value computed in
+/// the loop recomputes as it does there.
+static void takeLoopEdge(Process &proc, Block *block, ArrayRef<Val> values,
+                         ArrayRef<ArgSource> sources) {
+  rememberArgValues(proc, block->getArguments());
+  for (auto [arg, v] : llvm::zip(block->getArguments(), values))
+    proc.env[arg] = v;
+  recordArgSources(proc, block->getArguments(), sources);
 }
 
 LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
@@ -1295,17 +1363,38 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
     APInt iv = operands[0].bits, ub = operands[1].bits, step = operands[2].bits;
     SmallVector<Val> carried(operands.begin() + 3, operands.end());
     bool isSigned = forOp.getUnsignedCmp() == false;
+    // In branch form the body's arguments are those of the loop header,
+    // entered from before the loop and then from the end of each turn, the
+    // last time on the way out; the results are the carried arguments.
+    Block *body = forOp.getBody();
+    auto header = [&] {
+      SmallVector<Val> args{Val::ofBits(iv)};
+      args.append(carried);
+      return args;
+    };
+    if (frame.proc) {
+      SmallVector<Value> entry{forOp.getLowerBound()};
+      llvm::append_range(entry, forOp.getInitArgs());
+      takeLoopEdge(*frame.proc, body, header(),
+                   resolveSources(*frame.proc, body->getArguments(), entry));
+    }
     while (isSigned ? iv.slt(ub) : iv.ult(ub)) {
       if (failed(countStep(frame, op)))
         return failure();
-      SmallVector<Val> args{Val::ofBits(iv)};
-      args.append(carried);
-      auto results = runRegion(forOp.getRegion(), args, frame);
+      auto results = runRegion(forOp.getRegion(), header(), frame);
       if (failed(results))
         return failure();
       carried = *results;
       bool overflow = false;
       iv = isSigned ? iv.sadd_ov(step, overflow) : iv.uadd_ov(step, overflow);
+      if (frame.proc) {
+        SmallVector<ArgSource> sources{
+            {forOp.getInductionVar(), forOp.getStep()}};
+        sources.append(resolveSources(*frame.proc, forOp.getRegionIterArgs(),
+                                      body->getTerminator()->getOperands(),
+                                      body->getArguments()));
+        takeLoopEdge(*frame.proc, body, header(), sources);
+      }
       if (overflow)
         break;
     }
@@ -1315,19 +1404,32 @@ LogicalResult SimulationImpl::execOp(Operation &op, Frame &frame) {
     if (failed(gather(whileOp.getInits())))
       return failure();
     SmallVector<Val> carried = operands;
+    // As in branch form: the before region is entered from before the loop
+    // and from the end of the after region, the after region from the
+    // condition; the results are what the condition forwarded.
+    ValueRange sources = whileOp.getInits();
     while (true) {
       if (failed(countStep(frame, op)))
         return failure();
+      if (frame.proc)
+        takeLoopEdge(
+            *frame.proc, whileOp.getBeforeBody(), carried,
+            resolveSources(*frame.proc, whileOp.getBeforeArguments(), sources));
       auto before = runRegion(whileOp.getBefore(), carried, frame);
       if (failed(before))
         return failure();
       SmallVector<Val> forwarded(before->begin() + 1, before->end());
       if (!(*before)[0].bits.getBoolValue())
         return setResults(forwarded);
+      if (frame.proc)
+        takeLoopEdge(*frame.proc, whileOp.getAfterBody(), forwarded,
+                     resolveSources(*frame.proc, whileOp.getAfterArguments(),
+                                    whileOp.getConditionOp().getArgs()));
       auto after = runRegion(whileOp.getAfter(), forwarded, frame);
       if (failed(after))
         return failure();
       carried = *after;
+      sources = whileOp.getYieldOp().getResults();
     }
   }
   if (isa<vesk::ProcessOp, vesk::FinalOp, seq::FirRegOp, seq::LatchOp,
@@ -1538,11 +1640,13 @@ FailureOr<bool> SimulationImpl::readsChanged(Reactive &r) {
 /// An observed value is recomputed from what it was computed from: probes
 /// read the signals as they are now, pure ops recompute, a block argument
 /// recomputes the value passed on the edge last taken into its block (an
-/// `scf.if` result the value its region last taken yielded), and anything else (results of calls and regions, entry arguments) keeps the
-/// value of the activation that suspended.
+/// `scf.if` result the value its region last taken yielded, an `scf.for` or
+/// `scf.while` result the block argument or value it is in branch form), and
+/// anything else (results of calls, entry arguments) keeps the value of the
+/// activation that suspended.
 FailureOr<Val> SimulationImpl::reevaluate(Value value, Process &proc,
-                                          Env &local) {
-  if (auto it = local.find(value); it != local.end())
+                                          Recomputed &local) {
+  if (auto it = local.values.find(value); it != local.values.end())
     return it->second;
   Region *region = value.getParentRegion();
   if (region->getParentOp() == module.getOperation())
@@ -1550,18 +1654,43 @@ FailureOr<Val> SimulationImpl::reevaluate(Value value, Process &proc,
                             pendingOwnDrives(proc.ownDrives, proc.ownDrivesAt));
   Operation *op = value.getDefiningOp();
   Val result;
-  if (auto it = proc.argSource.find(value);
-      (!op || isa<scf::IfOp>(op)) && it != proc.argSource.end()) {
-    // A cycle of block arguments ends at the value the argument had when its
-    // source was computed, which is the value before the edge last taken.
-    auto previous = proc.argPrevious.find(value);
-    local[value] = previous != proc.argPrevious.end()
-                       ? previous->second
-                       : proc.env.lookup(value);
-    auto source = reevaluate(it->second, proc, local);
+  if (Value alias = loopResultAlias(value); alias && proc.op->isAncestor(op)) {
+    auto aliased = reevaluate(alias, proc, local);
+    if (failed(aliased))
+      return failure();
+    result = *aliased;
+  } else if (auto it = proc.argSource.find(value);
+             (!op || isa<scf::IfOp>(op)) && it != proc.argSource.end()) {
+    // The source was computed before the edge last taken, while the
+    // arguments that edge set held their values from before it: a cycle of
+    // block arguments ends there, and a loop-carried value computed from the
+    // loop counter reads the counter of the last turn, not the stepped one.
+    ValueRange edgeArgs =
+        isa<BlockArgument>(value)
+            ? ValueRange(cast<BlockArgument>(value).getOwner()->getArguments())
+            : ValueRange(op->getResults());
+    SmallVector<std::pair<Value, std::optional<Val>>> outside;
+    for (Value arg : edgeArgs) {
+      auto known = local.values.find(arg);
+      outside.push_back({arg, known != local.values.end()
+                                  ? std::optional<Val>(known->second)
+                                  : std::nullopt});
+      auto previous = proc.argPrevious.find(arg);
+      local.values[arg] = previous != proc.argPrevious.end()
+                              ? previous->second
+                              : proc.env.lookup(arg);
+    }
+    auto source = it->second.step ? reevaluateStepped(it->second, proc, local)
+                                  : reevaluate(it->second.value, proc, local);
     if (failed(source))
       return failure();
     result = *source;
+    for (auto &[arg, known] : outside) {
+      if (known)
+        local.values[arg] = *known;
+      else
+        local.values.erase(arg);
+    }
   } else if (!op || !proc.op->isAncestor(op) ||
              !(isa<vesk::ProbeOp>(op) || isPureComputation(op))) {
     auto it = proc.env.find(value);
@@ -1589,12 +1718,30 @@ FailureOr<Val> SimulationImpl::reevaluate(Value value, Process &proc,
       return failure();
     result = (*results)[cast<OpResult>(value).getResultNumber()];
   }
-  local[value] = result;
+  local.values[value] = result;
+  return result;
+}
+
+/// The induction variable of an `scf.for` stepped on the loop's back edge,
+/// recomputed once per wake-up test as the step of its branch form is.
+FailureOr<Val> SimulationImpl::reevaluateStepped(const ArgSource &source,
+                                                 Process &proc,
+                                                 Recomputed &local) {
+  if (auto it = local.stepped.find(source.value); it != local.stepped.end())
+    return it->second;
+  auto iv = reevaluate(source.value, proc, local);
+  if (failed(iv))
+    return failure();
+  auto step = reevaluate(source.step, proc, local);
+  if (failed(step))
+    return failure();
+  Val result = Val::ofBits(iv->bits + step->bits);
+  local.stepped[source.value] = result;
   return result;
 }
 
 FailureOr<bool> SimulationImpl::observedChanged(Process &proc) {
-  Env local;
+  Recomputed local;
   for (auto [value, old] :
        llvm::zip(proc.wait.getObserved(), proc.observedSnapshot)) {
     auto now = reevaluate(value, proc, local);
@@ -2220,17 +2367,42 @@ SmallVector<int> sim::findAsyncResetInputs(hw::HWModuleOp module) {
   return level;
 }
 
+/// The bits of `value` when it is built from constants alone, computed as
+/// the simulator computes the initial value at time 0.
+static std::optional<APInt> getConstantBits(SimulationImpl &impl, Value value) {
+  Attribute attr;
+  if (matchPattern(value, m_Constant(&attr))) {
+    if (auto i = dyn_cast<IntegerAttr>(attr))
+      return i.getValue();
+    if (auto f = dyn_cast<FloatAttr>(attr))
+      return f.getValue().bitcastToAPInt();
+    return std::nullopt;
+  }
+  if (!isBuiltFromConstants(value))
+    return std::nullopt;
+  Operation *op = value.getDefiningOp();
+  SmallVector<Val> operands;
+  for (Value operand : op->getOperands()) {
+    std::optional<APInt> bits = getConstantBits(impl, operand);
+    if (!bits)
+      return std::nullopt;
+    operands.push_back(Val::ofBits(std::move(*bits)));
+  }
+  auto results = impl.compute(op, operands);
+  if (failed(results))
+    return std::nullopt;
+  return (*results)[cast<OpResult>(value).getResultNumber()].bits;
+}
+
 llvm::StringMap<APInt> sim::findSignalStartValues(hw::HWModuleOp module) {
+  SimulationImpl impl(module, SimOptions());
   llvm::StringMap<APInt> values;
   for (auto sig : module.getBodyBlock()->getOps<vesk::SignalOp>()) {
     auto name = sig.getName();
     if (!name || name->empty())
       continue;
-    Attribute attr;
-    if (!matchPattern(sig.getInit(), m_Constant(&attr)))
-      continue;
-    if (auto i = dyn_cast<IntegerAttr>(attr))
-      values[*name] = i.getValue();
+    if (std::optional<APInt> bits = getConstantBits(impl, sig.getInit()))
+      values[*name] = std::move(*bits);
   }
   return values;
 }

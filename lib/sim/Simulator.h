@@ -50,8 +50,9 @@ struct SimOptions {
   llvm::StringMap<llvm::APInt> registerStart;
 };
 
-/// The constant initial values of the named signals of `module`: what the
-/// registers inferred from them would start at with a preset.
+/// The constant initial values of the named signals of `module` (constants,
+/// and aggregates, concatenations and bitcasts built from them only): what
+/// the registers inferred from them would start at with a preset.
 llvm::StringMap<llvm::APInt> findSignalStartValues(hw::HWModuleOp module);
 
 struct Port {

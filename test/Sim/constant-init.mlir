@@ -15,6 +15,9 @@
 // RUN: korvel-opt %t/counter.mlir --pass-pipeline='builtin.module(hw.module(vesk-deseq,vesk-register-presets))' -o %t/presets.mlir
 // RUN: sh -c 'korvel-sim --compare %t/counter.mlir %t/deseq.mlir --random 1 --steps 50 --zero-nonconstant-init; echo "exit $?"' | FileCheck %s --check-prefix=NO-PRESET
 // RUN: sh -c 'korvel-sim --compare %t/counter.mlir %t/presets.mlir --random 1 --steps 50 --zero-nonconstant-init; echo "exit $?"' | FileCheck %s --check-prefix=PRESET
+// --assume-presets starts the register of register inference alone at the
+// same value, computed from the constants as the signal's start is.
+// RUN: sh -c 'korvel-sim --compare %t/counter.mlir %t/deseq.mlir --random 1 --steps 50 --assume-presets; echo "exit $?"' | FileCheck %s --check-prefix=PRESET
 // NO-PRESET:      mismatch at step
 // NO-PRESET:      exit 1
 // PRESET:      equal: 48 steps compared
