@@ -1605,11 +1605,12 @@ LogicalResult SimulationImpl::runReactive(Reactive &r) {
            a.second.bits.getBitWidth() == b.second.bits.getBitWidth() &&
            a.second.bits == b.second.bits;
   };
-  if (llvm::equal(r.thisRun, r.lastRun, sameUpdate)) {
-    // Nothing this run would assert differs from the last run: a read that
-    // changed did not reach any drive.
-    r.ownDrives.clear();
-  } else {
+  // A run that would assert exactly what the last run did schedules
+  // nothing: a read that changed did not reach any drive. Its blocking
+  // drives still stand for the region in this step, as they did for its
+  // probes, so that its wake-up test does not see them missing and run it
+  // again for ever.
+  if (!llvm::equal(r.thisRun, r.lastRun, sameUpdate)) {
     for (auto &[delay, e] : r.thisRun)
       schedule(addDelay(now, delay), e);
     std::swap(r.lastRun, r.thisRun);
