@@ -544,6 +544,7 @@ private:
   void splitEdgesForProbes();
   void placeProbes();
   bool readsMissingDefinition();
+  bool forwardsSlotIntoObserved();
   void createPlannedProbes();
 
   void replaceDefReferences(Value from, Value to);

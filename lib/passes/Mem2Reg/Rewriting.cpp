@@ -11,6 +11,8 @@
 #include "Mem2Reg.h"
 #include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/IR/IRMapping.h"
+#include "mlir/Interfaces/ControlFlowInterfaces.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "llvm/ADT/SetVector.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include <algorithm>
@@ -476,6 +478,108 @@ static bool drivesBlockingOverPendingDelta(const Lattice &lattice) {
   });
 }
 
+/// Calls `visit` on every value the wake-up test of a wait recomputes when
+/// it recomputes `root`: through probes and pure ops of the body, and from a
+/// block argument to what the edges into its block pass.
+static void walkRecomputed(Value root, Region &body,
+                           llvm::function_ref<void(Value)> visit) {
+  SmallVector<Value, 8> worklist{root};
+  DenseSet<Value> seen;
+  while (!worklist.empty()) {
+    Value value = worklist.pop_back_val();
+    if (!seen.insert(value).second || value.getParentRegion() != &body)
+      continue;
+    visit(value);
+    if (auto arg = dyn_cast<BlockArgument>(value)) {
+      Block *block = arg.getOwner();
+      for (auto it = block->pred_begin(), e = block->pred_end(); it != e;
+           ++it) {
+        Operation *terminator = (*it)->getTerminator();
+        unsigned succIndex = it.getSuccessorIndex();
+        if (auto wait = dyn_cast<WaitOp>(terminator)) {
+          worklist.push_back(wait.getDestOperands()[arg.getArgNumber()]);
+        } else if (auto branch = dyn_cast<BranchOpInterface>(terminator)) {
+          if (Value incoming = branch.getSuccessorOperands(succIndex)
+                                   [arg.getArgNumber()])
+            worklist.push_back(incoming);
+        }
+      }
+      continue;
+    }
+    Operation *op = value.getDefiningOp();
+    if (isa<ProbeOp>(op) || isPure(op))
+      worklist.append(op->operand_begin(), op->operand_end());
+  }
+}
+
+/// Whether a probe that a wait observes would read a value that the wake-up
+/// test recomputes differently from the probe. The probe recomputes as the
+/// slot is now, with the body's own blocking drive in it; a drive's value
+/// computed from the slot recomputes from that drive once more (`s = s + x`
+/// observed through `s` would wake itself for ever). Values that do not read
+/// the slot recompute to what the drive wrote and are forwarded as before.
+bool Promoter::forwardsSlotIntoObserved() {
+  DenseSet<Operation *> observedProbes;
+  for (Block &block : *region)
+    if (auto wait = dyn_cast_or_null<WaitOp>(getTerminatorOrNull(&block)))
+      for (Value observed : wait.getObserved())
+        walkRecomputed(observed, *region, [&](Value value) {
+          if (auto probe = value.getDefiningOp<ProbeOp>())
+            if (isSlotAccess(probe.getSignal()))
+              observedProbes.insert(probe);
+        });
+  if (observedProbes.empty())
+    return false;
+
+  DenseSet<Def *> probeDefs;
+  DenseMap<Def *, BlockEntry *> mergeEntries;
+  for (LatticeNode *node : lattice->nodes) {
+    if (auto *entry = dyn_cast<BlockEntry>(node)) {
+      if (entry->insertedProbe)
+        probeDefs.insert(entry->insertedProbe);
+      if (entry->mergedDefs[0])
+        mergeEntries[entry->mergedDefs[0]] = entry;
+    }
+  }
+
+  auto readsSlot = [&](Value root) {
+    bool found = false;
+    walkRecomputed(root, *region, [&](Value value) {
+      if (auto probe = value.getDefiningOp<ProbeOp>())
+        found |= isSlotAccess(probe.getSignal());
+    });
+    return found;
+  };
+  // Follows merges to the defs that meet in them; a def whose value is not
+  // known yet (a part drive, computed from what the slot held) counts as
+  // reading the slot.
+  DenseSet<Def *> visited;
+  std::function<bool(Def *)> recomputesDifferently = [&](Def *def) -> bool {
+    if (!def || !visited.insert(def).second || probeDefs.contains(def))
+      return false;
+    if (auto it = mergeEntries.find(def); it != mergeEntries.end()) {
+      for (BlockExit *pred : it->second->predecessors)
+        if (recomputesDifferently(pred->value->reachingDefs[0]))
+          return true;
+      return false;
+    }
+    if (!def->value || def->valueIsPlaceholder)
+      return true;
+    if (auto probe = def->value.getDefiningOp<ProbeOp>())
+      if (isSlotAccess(probe.getSignal()))
+        return false;
+    return readsSlot(def->value);
+  };
+
+  for (LatticeNode *node : lattice->nodes) {
+    auto *probe = dyn_cast<ProbeNode>(node);
+    if (probe && observedProbes.contains(probe->op) &&
+        recomputesDifferently(probe->valueBefore->reachingDefs[0]))
+      return true;
+  }
+  return false;
+}
+
 void Promoter::promoteSlot() {
   buildLattice();
 
@@ -487,7 +591,8 @@ void Promoter::promoteSlot() {
   propagateForward(/*optimistic=*/false);
   settleDefs();
   // Nothing has changed the IR so far: a slot left alone stays as it was.
-  if (readsMissingDefinition() || drivesBlockingOverPendingDelta(*lattice))
+  if (readsMissingDefinition() || drivesBlockingOverPendingDelta(*lattice) ||
+      forwardsSlotIntoObserved())
     return;
   createPlannedProbes();
 
