@@ -10,10 +10,12 @@
 
 #include "passes/Passes.h"
 #include "support/Refusals.h"
+#include "vesk/VESKOps.h"
 #include "vesk/VESKTraits.h"
 
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/RegionKindInterface.h"
+#include "mlir/Interfaces/ControlFlowInterfaces.h"
 #include "mlir/IR/SymbolTable.h"
 #include "mlir/IR/Threading.h"
 #include "mlir/Transforms/Inliner.h"
@@ -43,6 +45,52 @@ static bool isInProceduralCode(Operation *op) {
        parent = parent->getParentOp())
     if (parent->hasTrait<ProceduralRegion>())
       return true;
+  return false;
+}
+
+/// Whether a result of `call` reaches an observed value of a wait, through
+/// the values computed from it and the block arguments it is passed to. A
+/// wait does not recompute a call's result, which keeps its value, but it
+/// does recompute the copied body: inlined, the process would wake on what
+/// the callee read and the call never woke it on.
+static bool feedsObservedValue(func::CallOp call) {
+  SmallVector<Value> worklist(call->getResults());
+  llvm::SmallPtrSet<Value, 16> seen(worklist.begin(), worklist.end());
+  auto reach = [&](Value value) {
+    if (seen.insert(value).second)
+      worklist.push_back(value);
+  };
+  while (!worklist.empty()) {
+    Value value = worklist.pop_back_val();
+    for (OpOperand &use : value.getUses()) {
+      Operation *user = use.getOwner();
+      if (auto wait = dyn_cast<vesk::WaitOp>(user)) {
+        if (llvm::is_contained(wait.getObserved(), value))
+          return true;
+        for (auto [arg, operand] : llvm::zip(wait.getDest()->getArguments(),
+                                             wait.getDestOperands()))
+          if (operand == value)
+            reach(arg);
+        continue;
+      }
+      if (auto branch = dyn_cast<BranchOpInterface>(user)) {
+        if (std::optional<BlockArgument> arg =
+                branch.getSuccessorBlockArgument(use.getOperandNumber()))
+          reach(*arg);
+        continue;
+      }
+      // A region's terminator hands the value to the op around it; which
+      // result it becomes does not matter to this over-approximation.
+      if (user->hasTrait<OpTrait::IsTerminator>()) {
+        if (Operation *parent = user->getParentOp())
+          for (Value result : parent->getResults())
+            reach(result);
+        continue;
+      }
+      for (Value result : user->getResults())
+        reach(result);
+    }
+  }
   return false;
 }
 
@@ -170,7 +218,7 @@ LogicalResult InlineCallsPass::inlineOneCall(
       diag.attachNote(target->getLoc()) << "call target defined here";
     return failure();
   }
-  if (func.isExternal())
+  if (func.isExternal() || feedsObservedValue(call))
     return success();
 
   if (!callStack.insert(func))
@@ -271,6 +319,10 @@ korvel::vesk::getCallRefusal(func::CallOp call,
     return ("call target @" + name + " is not a regular function").str();
   if (func.isExternal())
     return ("callee @" + name + " has no body").str();
+  if (feedsObservedValue(call))
+    return ("the result of @" + name +
+            " is observed by a wait, which would recompute its inlined body")
+        .str();
   if (isRecursive(func, symbolTable))
     return ("recursive call: @" + name + " calls itself").str();
   if (!FunctionInliner(call.getContext())
