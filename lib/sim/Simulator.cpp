@@ -1500,11 +1500,25 @@ FailureOr<Outcome> SimulationImpl::runProcess(Process &proc) {
       ValueRange nextSources;
       if (auto wait = dyn_cast<vesk::WaitOp>(op)) {
         auto yields = values(wait.getYieldOperands());
+        // An observed probe is compared as the wake-up test reads it, with
+        // the blocking drives of this activation that have not landed. A
+        // probe that ran before such a drive then reads what the drive
+        // wrote, as a probe hoisted to module level does: the two forms wake
+        // alike, and neither is woken when its own drive lands.
         SmallVector<Val> observed;
         for (Value v : wait.getObserved()) {
-          auto val = v.getParentRegion()->getParentOp() == module.getOperation()
-                         ? evalModuleSeenBy(v, blocking)
-                         : lookup(v, frame);
+          FailureOr<Val> val = failure();
+          if (v.getParentRegion()->getParentOp() == module.getOperation()) {
+            val = evalModuleSeenBy(v, blocking);
+          } else if (auto prb = v.getDefiningOp<vesk::ProbeOp>();
+                     prb && !blocking.empty()) {
+            auto ref = lookup(prb.getSignal(), frame);
+            if (failed(ref))
+              return failure();
+            val = readRefSeenBy(ref->ref, blocking);
+          } else {
+            val = lookup(v, frame);
+          }
           if (failed(val))
             return failure();
           observed.push_back(*val);
