@@ -491,7 +491,9 @@ static SignalOp getRootSignal(Value ref) {
 /// a signal's initial value is taken once, and the signals of the body are
 /// read and written only by what is itself quiet. A process keeps state: it
 /// can tell whether a value changed at time 0, from a signal's initial
-/// value to what its drive writes one epsilon later.
+/// value to what its drive writes one epsilon later. So does a drive under
+/// an enable: it keeps the value it wrote while enabled, and an enable on
+/// only in the first epsilon of time 0 still writes.
 static bool isQuiet(Operation *op) {
   if (isa<SignalOp, ProbeOp, ConstantTimeOp, DelayOp, SigExtractOp,
           SigArrayGetOp, SigArraySliceOp, SigStructExtractOp, seq::ToClockOp,
@@ -501,7 +503,7 @@ static bool isQuiet(Operation *op) {
     return llvm::none_of(op->getOperandTypes(),
                          [](Type type) { return isa<RefType>(type); });
   if (auto drive = dyn_cast<DriveOp>(op))
-    return static_cast<bool>(getRootSignal(drive.getSignal()));
+    return !drive.getEnable() && getRootSignal(drive.getSignal());
   return isPlainLogic(op) || isPlainRegion(op);
 }
 
@@ -560,9 +562,20 @@ static DenseSet<Value> getValuesSeenByProcesses(Block &body) {
     });
   };
 
-  for (Operation &op : body)
-    if (!isQuiet(&op))
-      markInputs(&op);
+  for (Operation &op : body) {
+    if (isQuiet(&op))
+      continue;
+    // A drive under an enable does not read its target: what chooses its
+    // bits, its value and its enable are what it sees.
+    if (auto drive = dyn_cast<DriveOp>(op); drive && drive.getEnable()) {
+      markIndices(drive.getSignal());
+      for (Value operand : drive->getOperands())
+        if (!isa<RefType>(operand.getType()))
+          mark(operand);
+      continue;
+    }
+    markInputs(&op);
+  }
   while (!worklist.empty()) {
     Operation *def = worklist.pop_back_val().getDefiningOp();
     // A signal takes its initial value once; a register's output changes

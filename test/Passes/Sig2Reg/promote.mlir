@@ -486,3 +486,46 @@ hw.module @no_lag(%clk_in: i1, %d_in: i8) -> (i8) {
   }
   hw.output %r : i8
 }
+
+// -----
+
+// A drive under an enable keeps the value it wrote while enabled, so an
+// enable that is on only in the first epsilon of time 0 still writes: the
+// promoted enable keeps that epsilon (@enabled_at_start). An enable that
+// starts at its signal's initial value needs none (@enabled_from_port).
+// CHECK-LABEL: hw.module @enabled_at_start
+// CHECK:         %[[D:.+]] = vesk.delay %{{.+}} by #vesk.time<0ns, 0d, 1e> : i1
+// CHECK-NEXT:    %[[EN:.+]] = comb.xor %[[D]], %true : i1
+// CHECK-NOT:     vesk.sig name "en"
+// CHECK:         vesk.drv %out, %a after %{{.+}} if %[[EN]] : i8
+// CHECK-LABEL: hw.module @enabled_from_port
+// CHECK-NOT:     vesk.delay
+// CHECK-NOT:     vesk.sig name "en"
+// CHECK:         vesk.drv %out, %a after %{{.+}} if %b : i8
+hw.module @enabled_at_start(%a: i8) -> (i8) {
+  %true = hw.constant true
+  %false = hw.constant false
+  %c5 = hw.constant 5 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %en = vesk.sig name "en" %true : i1
+  vesk.drv %en, %false after %eps : i1
+  %pen = vesk.prb %en : i1
+  %out = vesk.sig name "out" %c5 : i8
+  vesk.drv %out, %a after %delta if %pen : i8
+  %po = vesk.prb %out : i8
+  hw.output %po : i8
+}
+hw.module @enabled_from_port(%a: i8, %b: i1) -> (i8) {
+  %false = hw.constant false
+  %c5 = hw.constant 5 : i8
+  %eps = vesk.constant_time #vesk.time<0ns, 0d, 1e>
+  %delta = vesk.constant_time #vesk.time<0ns, 1d, 0e>
+  %en = vesk.sig name "en" %false : i1
+  vesk.drv %en, %b after %eps : i1
+  %pen = vesk.prb %en : i1
+  %out = vesk.sig name "out" %c5 : i8
+  vesk.drv %out, %a after %delta if %pen : i8
+  %po = vesk.prb %out : i8
+  hw.output %po : i8
+}
