@@ -11,6 +11,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "Deseq/Deseq.h"
 #include "comb/CombOps.h"
 #include "hw/HWOps.h"
 #include "mlir/Dialect/Arith/IR/Arith.h"
@@ -430,6 +431,18 @@ void ModuleContext::aggregateDrives(Signal &signal) {
       signal.completeDrives.push_back(slices.front().drive);
       continue;
     }
+
+    // The whole drive asserts every part again whenever any part changes.
+    // Where another drive may write some part's bits in between, that
+    // takes them back from it, which the separate drives did not do.
+    SmallPtrSet<Operation *, 8> own;
+    for (const DriveSlice &slice : slices)
+      if (slice.drive)
+        own.insert(slice.drive);
+    if (llvm::any_of(own, [&](Operation *drive) {
+          return deseq::detail::mayBeWrittenBesides(cast<DriveOp>(drive), own);
+        }))
+      continue;
 
     ImplicitLocOpBuilder builder(signal.value.getLoc(), module.getContext());
     builder.setInsertionPointAfterValue(signal.value);
