@@ -537,8 +537,7 @@ static DenseSet<Value> getValuesSeenByProcesses(Block &body) {
     SmallVector<Value> refs{signal.getResult()};
     while (!refs.empty()) {
       for (Operation *user : refs.pop_back_val().getUsers()) {
-        if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp,
-                SigStructExtractOp>(user))
+        if (isProjection(user))
           refs.push_back(user->getResult(0));
         else if (auto drive = dyn_cast<DriveOp>(user);
                  drive && drive->getBlock() == &body) {
@@ -829,8 +828,7 @@ static bool isSeenImmediateDrive(SignalOp signal,
     for (Operation *user : refs.pop_back_val().getUsers()) {
       if (user->getBlock() != body) {
         seen = true;
-      } else if (isa<SigExtractOp, SigArrayGetOp, SigArraySliceOp,
-                     SigStructExtractOp>(user)) {
+      } else if (isProjection(user)) {
         refs.push_back(user->getResult(0));
       } else if (auto probe = dyn_cast<ProbeOp>(user)) {
         seen |= seenByProcesses.contains(probe.getResult());

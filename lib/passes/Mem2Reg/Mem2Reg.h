@@ -527,6 +527,9 @@ private:
   void buildLattice();
   void queue(LatticeNode *node);
   template <typename TransferFn> void sweep(TransferFn transfer);
+  /// Applies `transfer` to the queued nodes, round by round, until none is
+  /// queued.
+  template <typename TransferFn> void drainQueue(TransferFn transfer);
   void propagateBackward(LatticeNode *node);
   void propagateBackward();
   void markCutOffEntries();
@@ -602,6 +605,11 @@ inline void Promoter::queue(LatticeNode *node) {
 template <typename TransferFn> void Promoter::sweep(TransferFn transfer) {
   for (LatticeNode *node : lattice->nodes)
     transfer(node);
+  drainQueue(transfer);
+}
+
+template <typename TransferFn>
+void Promoter::drainQueue(TransferFn transfer) {
   while (!dirtyNodes.empty()) {
     std::swap(roundNodes, dirtyNodes);
     for (LatticeNode *node : roundNodes) {

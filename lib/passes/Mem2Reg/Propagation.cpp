@@ -68,14 +68,7 @@ void Promoter::propagateBackward() {
   for (LatticeNode *node : lattice->nodes)
     if (isa<OpNode>(node) && !isa<SignalNode>(node))
       propagateBackward(node);
-  while (!dirtyNodes.empty()) {
-    std::swap(roundNodes, dirtyNodes);
-    for (LatticeNode *node : roundNodes) {
-      node->queued = false;
-      propagateBackward(node);
-    }
-    roundNodes.clear();
-  }
+  drainQueue([&](LatticeNode *node) { propagateBackward(node); });
 }
 
 namespace {
